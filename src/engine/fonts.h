@@ -1,0 +1,22 @@
+// The type faces, and the measurements that text layout needs of whoever draws them.
+#pragma once
+
+namespace engine {
+
+enum class Face {
+    game,         ///< "dunMarrow2"
+    gameOutline,  ///< "dunMarrow2s": the game face stroked, with the same advances
+    system,
+    systemBold,
+};
+
+/// Measurements at font size 1. They do not depend on the window, so layouts are the same at every scale.
+class Fonts {
+public:
+    virtual ~Fonts() = default;
+
+    virtual double advance(Face face, char32_t character) = 0;
+    virtual double lineHeight(Face face) = 0;
+};
+
+}  // namespace engine
