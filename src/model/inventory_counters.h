@@ -1,0 +1,18 @@
+// The two operations through which every count of the inventory changes.
+#pragma once
+
+#include "base/log.h"
+#include "model/player_info.h"
+
+namespace model {
+
+/// No count grows past this, which keeps every sum of counts within an `int`.
+inline constexpr int maxCount = 100'000'000;
+
+/// A recipe joins the end of the queue, with the kind and quality that the level last entered gives it.
+void addItemToInventory(PlayerInfo& player, LootDrop counter, int count = 1);
+
+/// Recipes leave oldest first. Taking more than is held leaves 0 and is only logged: check the balance first.
+void removeItemFromInventory(PlayerInfo& player, LootDrop counter, int count, const base::Log& log);
+
+}  // namespace model
