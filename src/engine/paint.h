@@ -62,6 +62,9 @@ struct Mask {
     Vec2 position;
     Vec2 scale{1, 1};
     double rotation = 0;
+
+    /// From fractions of the picture to the object's local coordinates.
+    Transform toObject() const;
 };
 
 }  // namespace engine

@@ -85,9 +85,9 @@ private:
 
     Millis now_{0};
     std::uint64_t nextSerial_ = 0;
-    /// In order of creation.
-    std::vector<std::shared_ptr<Job>> jobs_;
     std::map<std::pair<Millis, std::uint64_t>, Job*> queue_;
+    /// In order of creation. Freed before the queue, since freeing one job can cancel others.
+    std::vector<std::shared_ptr<Job>> jobs_;
 };
 
 }  // namespace engine

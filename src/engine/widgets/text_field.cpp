@@ -1,0 +1,98 @@
+#include "engine/widgets/text_field.h"
+
+#include "engine/scope.h"
+#include "engine/stage.h"
+#include "engine/utf8.h"
+
+namespace engine {
+namespace {
+
+constexpr double sideMargin = 10;
+constexpr double caretWidth = 1.5;
+constexpr double placeholderAlpha = 0.45;
+constexpr auto blinkPeriod = 500ms;
+
+}  // namespace
+
+TextField::TextField(Group& parent, TextFieldOptions options) : Group(parent), options_(std::move(options)) {
+    add<Rect>(options_.size, Color::grey(0, 0));
+    const TextStyle style{.face = options_.face, .fontSize = options_.fontSize};
+    placeholder_ = add<Text>(options_.placeholder, style);
+    placeholder_->fill = options_.color.withAlpha(placeholderAlpha);
+    label_ = add<Text>("", style);
+    label_->fill = options_.color;
+    caret_ = add<Rect>(Vec2{caretWidth, label_->height}, options_.color);
+    caret_->isVisible = false;
+}
+
+bool TextField::isEditing() const {
+    return stage().editedField() == this;
+}
+
+void TextField::beginEditing() {
+    if (!isEditing()) {
+        stage().setEditedField(this);
+        changed(EditPhase::began);
+    }
+}
+
+void TextField::endEditing(EditPhase how) {
+    if (isEditing()) {
+        stage().setEditedField({});
+        changed(how);
+    }
+}
+
+void TextField::type(std::string_view typed) {
+    while (!typed.empty()) {
+        const std::string_view from = typed;
+        const char32_t character = takeCharacter(typed);
+        if (character < U' ' || character == U'\x7F' || character == U'\uFFFD') {
+            continue;
+        }
+        label_->setText(text_ + std::string(from.substr(0, from.size() - typed.size())));
+        if (label_->width <= options_.size.x - 2 * sideMargin) {
+            text_ = label_->text();
+        }
+    }
+    changed(EditPhase::editing);
+}
+
+void TextField::press(Key key) {
+    if (key == Key::backspace) {
+        dropLastCharacter(text_);
+        changed(EditPhase::editing);
+    } else {
+        endEditing(key == Key::enter ? EditPhase::submitted : EditPhase::ended);
+    }
+}
+
+bool TextField::handleTouch(const TouchEvent& event) {
+    if (event.phase != TouchPhase::began) {
+        return stage().hasFocus(*this);
+    }
+    stage().setFocus(this);
+    beginEditing();
+    return true;
+}
+
+void TextField::changed(EditPhase phase) {
+    label_->setText(text_);
+    placeholder_->isVisible = text_.empty() && !isEditing();
+    caret_->x = (label_->width + caretWidth) / 2;
+    caret_->isVisible = isEditing();
+    blink_.cancel();
+    if (isEditing()) {
+        blink_ = scope().every(blinkPeriod, [this] { caret_->isVisible = !caret_->isVisible; });
+    }
+    if (options_.onEdit) {
+        options_.onEdit(phase);
+    }
+}
+
+void TextField::dispose() {
+    Group::dispose();
+    options_.onEdit = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/draw_list.h"
+#include "engine/engine_fixture.h"
+#include "engine/text.h"
+
+namespace engine {
+namespace {
+
+using Display = EngineTest;
+
+TEST_F(Display, BoundsFollowAnchorsScalesAndRotation) {
+    const Ref<Group> group = root.addGroup({100, 100});
+    group->xScale = -2;
+    const Ref<Rect> rect = group->add<Rect>(Vec2{20, 10});
+    rect->anchor = {0, 0};
+    EXPECT_EQ(rect->contentBounds(), (Box{60, 100, 100, 110}));
+    rect->rotation = 90;
+    EXPECT_NEAR(group->contentBounds().right, 120, 1e-9);
+    EXPECT_NEAR(group->contentBounds().bottom, 120, 1e-9);
+}
+
+TEST_F(Display, TextWrapsAtBlanksAndSplitsOnlyOverlongWords) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"one two three", {"one two", "three"}},
+        {"  ab\ncd ", {"  ab", "cd "}},
+        {"abcdefghij", {"abcdefg", "hij"}},
+        {"äöüäöüä ö", {"äöüäöüä", "ö"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        const Ref<Text> label = root.add<Text>(text, TextStyle{.fontSize = 10, .width = 35});
+        label->setPosition({100, 100});
+        DrawList list;
+        engine.stage().draw(list);
+        std::vector<std::string> lines;
+        for (const DrawItem& item : list.items) {
+            lines.push_back(std::get<DrawText>(item.shape).line);
+        }
+        EXPECT_EQ(lines, expected);
+        label.remove();
+    }
+}
+
+TEST_F(Display, LetterboxExtendsOneAxisAroundTheContent) {
+    EXPECT_EQ(letterbox({384, 680}, {768, 1360}), (Box{0, 0, 384, 680}));
+    EXPECT_EQ(letterbox({384, 680}, {384, 800}), (Box{0, -60, 384, 740}));
+    EXPECT_EQ(letterbox({384, 680}, {1000, 1360}), (Box{-58, 0, 442, 680}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/engine_fixture.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text_field.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Input : public EngineTest {
+protected:
+    Ref<Button> addButton(Group& parent, Vec2 position, const std::string& name) {
+        const Ref<Button> button = parent.add<Button>(Vec2{40, 40});
+        button->setPosition(position);
+        button->onEvent = [this, name](const TouchEvent& event) {
+            if (event.phase == TouchPhase::ended) {
+                notes.push_back(name);
+            }
+        };
+        return button;
+    }
+};
+
+TEST_F(Input, TheFrontmostLiveControlKeepsTheTouch) {
+    addButton(root, {100, 100}, "back");
+    const Ref<Button> front = addButton(root, {100, 100}, "front");
+    root.add<Rect>(Vec2{1000, 1000});
+    drag({100, 100}, {300, 300});
+    drag({300, 300}, {100, 100});
+    front->setEnabled(false);
+    tap({100, 100});
+    EXPECT_THAT(notes, ElementsAre("front", "back"));
+}
+
+TEST_F(Input, ButtonRemovedOrDisabledUnderTheFingerNeverFires) {
+    const Ref<Button> back = addButton(root, {100, 100}, "back");
+    const Ref<Button> front = addButton(root, {100, 100}, "front");
+    front->onEvent = [front](const TouchEvent&) { front.remove(); };
+    tap({100, 100});
+
+    engine.touch(TouchPhase::began, {100, 100});
+    back->setEnabled(false);
+    back->setEnabled(true);
+    engine.touch(TouchPhase::ended, {100, 100});
+    EXPECT_THAT(notes, IsEmpty());
+}
+
+TEST_F(Input, ListTakesOverATouchCoastsAndStopsAtItsEnds) {
+    const auto list = root.add<ScrollView>(ScrollViewOptions{.size = {200, 200}, .scrollHeight = 500});
+    list->setPosition({100, 200});
+    addButton(list->content(), {100, 250}, "below the window");
+    addButton(list->content(), {100, 180}, "row")->onEvent = [&](const TouchEvent& event) {
+        if (event.phase == TouchPhase::moved) {
+            engine.stage().handOver(list, event);
+        }
+    };
+    tap({100, 350});
+    EXPECT_THAT(notes, IsEmpty());
+
+    drag({100, 280}, {100, 80});
+    EXPECT_EQ(list->offset(), 160);
+    wait(3s);
+    EXPECT_EQ(list->offset(), 300);
+
+    engine.wheel({100, 200}, -1000);
+    wait(3s);
+    EXPECT_NEAR(list->offset(), 0, 2);
+
+    list->setLocked(true);
+    list->scrollTo(120, 300ms);
+    drag({10, 280}, {10, 80});
+    wait(1s);
+    EXPECT_EQ(list->offset(), 120);
+}
+
+TEST_F(Input, SliderFollowsTheFingerWithinItsRange) {
+    int reported = 0;
+    const auto slider = root.add<Slider>(SliderOptions{.sheet = Sheet::regular("slider.png", {50, 10}, {10, 10}, 5),
+                                                       .width = 220,
+                                                       .onChange = [&](int value) { reported = value; }});
+    slider->setPosition({200, 100});
+    tap({150, 100});
+    EXPECT_EQ(reported, 25);
+    drag({150, 100}, {380, 300});
+    EXPECT_EQ(reported, 100);
+}
+
+TEST_F(Input, FieldEditsWholeCharactersThatFit) {
+    EditPhase last{};
+    const auto field = root.add<TextField>(
+        TextFieldOptions{.size = {45, 30}, .fontSize = 10, .onEdit = [&](EditPhase phase) { last = phase; }});
+    field->setPosition({100, 100});
+    engine.type("unheard");
+    tap({100, 100});
+    engine.type("Zo\n\xFFë");
+    engine.key({Key::backspace});
+    engine.type("rbas");
+    EXPECT_EQ(field->text(), "Zorba");
+    tap({300, 300});
+    EXPECT_EQ(last, EditPhase::ended);
+}
+
+}  // namespace
+}  // namespace engine
