@@ -31,6 +31,9 @@ constexpr auto enumeratorNames(Raider) {
     return base::names("red", "green", "blue");
 }
 
+/// No count grows past this, which keeps every sum of counts within an `int`.
+inline constexpr int maxCount = 100'000'000;
+
 /// Both ends belong to the range.
 struct Range {
     int low = 0;

@@ -6,9 +6,6 @@
 
 namespace model {
 
-/// No count grows past this, which keeps every sum of counts within an `int`.
-inline constexpr int maxCount = 100'000'000;
-
 /// A recipe joins the end of the queue, with the kind and quality that the level last entered gives it.
 void addItemToInventory(PlayerInfo& player, LootDrop counter, int count = 1);
 

@@ -1,0 +1,79 @@
+#include "model/save/save_file.h"
+
+#include "model/save/save_format.h"
+
+namespace model {
+namespace {
+
+DecodedSave readSave(const platform::Files& files, const std::string& fileName, const Tuning& tuning) {
+    const std::optional<std::string> text = files.read(fileName);
+    return text ? decodePlayerInfo(*text, tuning) : UnusableSave{"it cannot be read"};
+}
+
+std::string unusedAsideName(const platform::Files& files) {
+    for (int number = 1;; ++number) {
+        std::string name = fmt::format("{}.unreadable{}", saveFileName, number);
+        if (!files.exists(name)) {
+            return name;
+        }
+    }
+}
+
+}  // namespace
+
+LoadedPlayer SaveFile::loadPlayerData() {
+    unusableSaveInPlace_ = false;
+    if (!files_.exists(saveFileName)) {
+        return {};
+    }
+    DecodedSave save = readSave(files_, saveFileName, tuning_);
+    if (auto* record = std::get_if<PlayerInfo>(&save)) {
+        return {.record = std::move(*record)};
+    }
+    if (const auto* unusable = std::get_if<UnusableSave>(&save)) {
+        log_.line("{} is not usable: {}", saveFileName, unusable->reason);
+        unusableSaveInPlace_ = tuning_.inputVars.disableSaves || !moveUnusableSaveAside();
+        return {};
+    }
+    return {.oldSaveWiped = true};
+}
+
+bool SaveFile::savePlayerInfo(const PlayerInfo& player) {
+    log_.line("--------<Saveing>-----------");
+    if (tuning_.inputVars.disableSaves) {
+        return true;
+    }
+    if (unusableSaveInPlace_ && !moveUnusableSaveAside()) {
+        return false;
+    }
+    unusableSaveInPlace_ = false;
+    return saveTable(player, saveFileName);
+}
+
+bool SaveFile::saveTable(const PlayerInfo& player, const std::string& fileName) {
+    const bool saved = files_.replace(fileName, encodePlayerInfo(player));
+    if (!saved) {
+        log_.line("{} could not be saved", fileName);
+    }
+    return saved;
+}
+
+std::optional<PlayerInfo> SaveFile::loadTable(const std::string& fileName) const {
+    DecodedSave save = readSave(files_, fileName, tuning_);
+    if (auto* record = std::get_if<PlayerInfo>(&save)) {
+        return std::move(*record);
+    }
+    return std::nullopt;
+}
+
+bool SaveFile::moveUnusableSaveAside() {
+    if (!files_.exists(saveFileName)) {
+        return true;
+    }
+    const std::string name = unusedAsideName(files_);
+    const bool moved = files_.rename(saveFileName, name);
+    log_.line("{} {} moved to {}", saveFileName, moved ? "was" : "could not be", name);
+    return moved;
+}
+
+}  // namespace model

@@ -1,0 +1,48 @@
+// Keeps the player record in the documents directory without ever losing the one that is there.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/log.h"
+#include "model/player_info.h"
+#include "model/tuning.h"
+#include "platform/files.h"
+
+namespace model {
+
+inline constexpr const char* saveFileName = "upLink.dat";
+
+struct LoadedPlayer {
+    std::optional<PlayerInfo> record;  ///< Nothing: a new player. Otherwise it may still need `migrateSaveData`.
+    bool oldSaveWiped = false;         ///< There was a save, but of a format too old to keep.
+};
+
+class SaveFile {
+public:
+    SaveFile(platform::Files& files, const Tuning& tuning, const base::Log& log)
+        : files_(files), tuning_(tuning), log_(log) {}
+
+    /// A save that cannot be read or used is moved to "upLink.dat.unreadable1", or the next free number.
+    [[nodiscard]] LoadedPlayer loadPlayerData();
+
+    /// Does nothing while `disableSaves` is set. False when the record did not reach the disk; the previous save is
+    /// then whole, and the game carries on and tries again at its next save point.
+    bool savePlayerInfo(const PlayerInfo& player);
+
+    /// Replaces the named file atomically. A failure is logged.
+    bool saveTable(const PlayerInfo& player, const std::string& fileName);
+
+    /// The usable record in the named file, if there is one. Changes no file.
+    [[nodiscard]] std::optional<PlayerInfo> loadTable(const std::string& fileName) const;
+
+private:
+    bool moveUnusableSaveAside();
+
+    platform::Files& files_;
+    const Tuning& tuning_;
+    const base::Log& log_;
+    bool unusableSaveInPlace_ = false;  ///< Nothing is saved until it is out of the way.
+};
+
+}  // namespace model

@@ -1,0 +1,33 @@
+// The player record and the version file as JSON text.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "model/player_info.h"
+#include "model/tuning.h"
+
+namespace model {
+
+/// Bytes of a text that are not UTF-8 are written as replacement characters.
+[[nodiscard]] std::string encodePlayerInfo(const PlayerInfo& player);
+
+/// A save from before `resetSaveDataBelow`, whose player starts again.
+struct OutdatedSave {};
+
+struct UnusableSave {
+    std::string reason;
+};
+
+using DecodedSave = std::variant<PlayerInfo, OutdatedSave, UnusableSave>;
+
+/// Takes any text. Fields that a save may lack get a new player's values, except tutorial flags, which stay absent.
+/// A record of an older format keeps its number, holds only the progress of its cached dungeons and no stats, and
+/// has to go through `migrateSaveData`.
+[[nodiscard]] DecodedSave decodePlayerInfo(std::string_view text, const Tuning& tuning);
+
+/// Takes any text, and leaves out every entry that is not [number, boolean, number].
+[[nodiscard]] VersionTable decodeVersionFile(std::string_view text);
+
+}  // namespace model
