@@ -18,7 +18,7 @@ void recalculatePlayerStats(PlayerInfo& player, const Tuning& tuning);
 
 /// A playable record: the defaults, the first dungeons of each kind and gear of level 1.
 [[nodiscard]] PlayerInfo buildNewPlayer(const NewRecordOptions& options, const Catalogues& catalogues,
-                                        const Tuning& tuning);
+                                        const Tuning& tuning, const base::Log& log);
 
 /// Rebuilds the cached dungeons from today's content, keeping the progress made in them, and stamps the current
 /// format. A dungeon that the content no longer has is dropped. Refills stamina.

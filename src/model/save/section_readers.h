@@ -1,8 +1,8 @@
 // Readers for the larger sections of a save. Each throws `JsonError` at what it cannot take.
 #pragma once
 
-#include "model/json_value.h"
 #include "model/player_info.h"
+#include "model/save/json_value.h"
 
 namespace model {
 

@@ -1,4 +1,4 @@
-#include "model/json_value.h"
+#include "model/save/json_value.h"
 
 #include <fmt/core.h>
 

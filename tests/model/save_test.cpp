@@ -1,0 +1,321 @@
+#include <nlohmann/json.hpp>
+
+#include "model/formulas.h"
+#include "model/hint_choice.h"
+#include "model/progress.h"
+#include "model/record_check.h"
+#include "model/record_fixture.h"
+#include "model/save/save_format.h"
+
+namespace model {
+namespace {
+
+using namespace std::chrono_literals;
+using enum DungeonKind;
+using Json = nlohmann::json;
+
+class Saves : public RecordTest {
+protected:
+    /// Moves the record away from its defaults, and uses every form that a field can take.
+    void playForAWhile() {
+        player.name = "Åsa's \"Band\"\n";
+        player.weaponTest = true;
+        player.canSendNotifications = NotificationConsent::allowed;
+        player.gameVersion = {start, true, true, start - 5s, VersionEntry{1.06, true, 600s}};
+        player.soundFxVolume = 0.37;
+        player.musicVolume = 0;
+        player.starterPackOffered = start + 1h;
+        player.starterPackShows = 0;
+        player.purchases = {{"a", "b", "c", "d", "e", "f", "g", "h", "i"}, {.productIdentifier = "desktop"}};
+        player.inventory = {{{toll, 4}, {normal, 2}},
+                            1,
+                            2,
+                            3,
+                            4,
+                            5,
+                            6,
+                            7,
+                            8,
+                            9,
+                            {gear(GearCategory::spell, 20), gear(GearCategory::itemRed, 50)},
+                            player.inventory.equipped};
+        player.inventory.items[0].hitPattern.end = PatternEnd::repeat;
+        player.inventorySave = Inventory{.gold = 11, .equipped = player.inventory.equipped};
+        player.inventorySlotsAdditional = 10;
+        player.staminaBought = 1000;
+        calculateStaminaMeter(player, tuning);
+        player.stamina = 123;
+        player.staminaReminderScheduled = start + 9s;
+        player.staminaTextString = "25 / 300";
+        player.dungeonCount = 17;
+        player.lastDungeonEntered = {special, 2, 3, 2};
+        player.lastDungeonFailed = {toll, 1, 2, 1};
+        player.tollTime = start + 4min;
+        player.highestNormalDungeonCompleted = 1;
+        clearDungeon(normal, 1);
+        removeChests(dungeon(normal, 1).levels[2]);
+        dungeon(toll, 1).dungeon.tag2.reset();
+        dungeon(normal, 2).levels[0].status = ProgressStatus::entered;
+        dungeon(normal, 2).levels[0].tries = 3;
+        dungeon(special, 1).levels[0].staminaCost = 250;
+        player.dungeonTimes[normal] = {{1, {{1, 61234ms}}}, {2, {}}};
+        player.dungeonTimes[special] = {{7, {{2, 5ms}}}};
+        player.tutorials.markDone(Tutorial::dungeon1);
+        player.tutorials.markInProgress(Tutorial::inventoryBasics6);
+        player.tutorials.set(Tutorial::follower, TutorialState::absent);
+        player.hintTracker[Hint::reviveCharacter] = {1, 2, {1, -2, 0, 0, 0, 0, -1, -1}, 3};
+    }
+
+    /// Keeps the save small enough to damage in every way.
+    void shrinkDungeonLists() {
+        for (DungeonList& list : player.dungeonLists) {
+            list.resize(1);
+        }
+        player.inventorySave.reset();
+    }
+
+    Json saved() const { return Json::parse(encodePlayerInfo(player)); }
+
+    StartingPlayer startWith(const std::string& save) {
+        files.contents[saveFileName] = save;
+        return restart();
+    }
+
+    StartingPlayer restart() { return loadOrBuildPlayer(saveFile, {.now = start}, catalogues, tuning, log); }
+
+    /// Whatever the loader lets through has to survive the rules and another save.
+    void expectPlayable(PlayerInfo loaded) {
+        migrateIfOlder(loaded, catalogues, tuning);
+        checkForHint(loaded, tuning, random, {});
+        setTollWaitTime(loaded, loaded.lastDungeonEntered, start, tuning, {});
+        (void)nextDungeonIsLockedMission(loaded, tuning, {});
+        applyWornGear(loaded, tuning);
+        EXPECT_EQ(findUnusablePart(loaded), std::nullopt);
+    }
+};
+
+TEST_F(Saves, AFirstStartBuildsAPlayableRecordAndWritesNothing) {
+    const StartingPlayer first = restart();
+    EXPECT_TRUE(first.isNewPlayer);
+    EXPECT_FALSE(first.oldSaveWiped);
+    EXPECT_TRUE(files.contents.empty());
+    EXPECT_EQ(findBrokenInvariant(first.playerInfo), std::nullopt);
+    EXPECT_EQ(first.playerInfo.gearLevel, 9);
+    EXPECT_EQ(first.playerInfo.stamina, first.playerInfo.staminaMax);
+    EXPECT_FALSE(first.playerInfo.gameVersion.version) << "a desktop has no version of its own";
+}
+
+TEST_F(Saves, ARecordComesBackExactlyAsItWasSaved) {
+    for (int round = 0; round < 2; ++round, playForAWhile()) {
+        ASSERT_TRUE(saveFile.savePlayerInfo(player));
+        const StartingPlayer returning = restart();
+        EXPECT_FALSE(returning.isNewPlayer) << logged.back();
+        EXPECT_TRUE(returning.playerInfo == player)
+            << Json::diff(saved(), Json::parse(encodePlayerInfo(returning.playerInfo)));
+    }
+}
+
+TEST_F(Saves, TheFileKeepsItsLongStandingShape) {
+    playForAWhile();
+    const Json json = saved();
+    const std::pair<const char*, const char*> cases[] = {
+        {"/gameSaveVersion", "35"},
+        {"/gameVersion/version", "[1.06,true,600]"},
+        {"/canSendNotifications", "true"},
+        {"/inventory/recipe", "2"},
+        {"/inventory/recipeType", R"(["toll","normal"])"},
+        {"/inventory/items/0/hitPatterns/2", "0"},
+        {"/inventory/equipped/weapon/2/hitPattern", "[0,0,1,-2]"},
+        {"/characterRed/health", "10"},
+        {"/characterYellow", R"({"hitPattern":[1]})"},
+        {"/normalDungeonList/0/levels/0/monsters", R"([["wasp"],["spider"],["end"]])"},
+        {"/normalDungeonList/1/levels/3/monsters/4", R"(["chest",3,"unlocked"])"},
+        {"/normalDungeonList/1/dungeon/status", R"("new")"},
+        {"/specialDungeonTimes", R"({"7":{"2":5}})"},
+        {"/tutorials/inventoryBasics6", R"("inProgress")"},
+    };
+    for (const auto& [path, text] : cases) {
+        EXPECT_EQ(json.at(Json::json_pointer(path)).dump(), text) << path;
+    }
+}
+
+TEST_F(Saves, ANameThatIsNotUtf8StillSaves) {
+    player.name = "Bad\xff";
+    ASSERT_TRUE(saveFile.savePlayerInfo(player));
+    EXPECT_EQ(restart().playerInfo.name, "Bad\uFFFD");
+}
+
+TEST_F(Saves, WhicheverFileOperationFailsOneWholeRecordRemains) {
+    for (const bool forGood : {false, true}) {
+        int failures = 0;
+        for (int operations = 0; operations < 4; ++operations) {
+            player.inventory.gold = 1;
+            ASSERT_TRUE(saveFile.savePlayerInfo(player));
+            player.inventory.gold = 2;
+            files.failAfter(operations, forGood);
+            const bool succeeded = saveFile.savePlayerInfo(player);
+            EXPECT_EQ(logged.back() == "upLink.dat could not be saved", !succeeded);
+            files.recover();
+            EXPECT_EQ(restart().playerInfo.inventory.gold, succeeded ? 2 : 1);
+            failures += succeeded ? 0 : 1;
+        }
+        EXPECT_EQ(failures, 2) << "the write and the rename";
+    }
+}
+
+TEST_F(Saves, DisabledSavesTouchNoFile) {
+    tuning.inputVars.disableSaves = true;
+    startWith("junk");
+    saveFile.savePlayerInfo(player);
+    EXPECT_THAT(files.contents, testing::ElementsAre(testing::Pair(saveFileName, "junk")));
+}
+
+TEST_F(Saves, EachUnusableSaveIsMovedAsideUnderANewName) {
+    const auto patched = [&](const char* operation, const char* path, const Json& value = {}) {
+        return saved().patch({{{"op", operation}, {"path", path}, {"value", value}}}).dump();
+    };
+    const std::string saves[] = {
+        "",
+        "42",
+        "\"text\"",
+        "{}",
+        std::string(100'000, '['),
+        patched("remove", "/gameSaveVersion"),
+        patched("remove", "/inventory/equipped/armor/2"),
+        patched("remove", "/tollDungeonList"),
+        patched("replace", "/inventory/gold", "plenty"),
+        patched("replace", "/inventory/gold", -1),
+        patched("replace", "/inventory/equipped/weapon/0/gearLevel", 0),
+        patched("replace", "/inventory/equipped/weapon/0/character", "blue"),
+        patched("add", "/inventory/recipeType/0", "normal"),
+        patched("replace", "/characterRed/armor", 0),
+        patched("replace", "/normalDungeonList/0/levels/0/gameSpeed", 0),
+    };
+    for (const std::string& save : saves) {
+        const StartingPlayer started = startWith(save);
+        EXPECT_TRUE(started.isNewPlayer && !started.oldSaveWiped) << &save - saves;
+        EXPECT_FALSE(files.exists(saveFileName));
+    }
+    for (const std::string& save : saves) {
+        EXPECT_TRUE(files.read(fmt::format("upLink.dat.unreadable{}", &save - saves + 1)) == save);
+    }
+}
+
+TEST_F(Saves, ASaveThatCanBeNeitherReadNorMovedIsNotOverwritten) {
+    files.readsFail = true;
+    files.failAfter(0, true);
+    EXPECT_TRUE(startWith("precious").isNewPlayer);
+    files.failAfter(0);
+    EXPECT_FALSE(saveFile.savePlayerInfo(player));
+    EXPECT_EQ(files.contents.at(saveFileName), "precious");
+
+    EXPECT_TRUE(saveFile.savePlayerInfo(player));
+    EXPECT_TRUE(saveFile.savePlayerInfo(player));
+    EXPECT_EQ(files.contents.at("upLink.dat.unreadable1"), "precious");
+    EXPECT_EQ(files.contents.size(), 2U);
+}
+
+TEST_F(Saves, AFormatBelowFourStartsAgainWithANotice) {
+    const StartingPlayer started = startWith(R"({"gameSaveVersion": 3, "inventory": "of another age"})");
+    EXPECT_TRUE(started.isNewPlayer);
+    EXPECT_TRUE(started.oldSaveWiped);
+}
+
+TEST_F(Saves, Format34KeepsItsProgressAndTakesTodaysContent) {
+    playForAWhile();
+    const DungeonList expected = player.dungeonLists[normal];
+    player.gameSaveVersion = 34;
+    dungeon(normal, 1).levels[0].par = 1ms;
+    dungeon(normal, 2).levels[1].monsters = {MonsterWave{{"retiredMonster"}}};
+    player.dungeonLists[special].back().dungeon.index = 999;
+
+    const PlayerInfo migrated = startWith(saved().dump()).playerInfo;
+    EXPECT_EQ(findBrokenInvariant(migrated), std::nullopt);
+    EXPECT_EQ(migrated.gameSaveVersion, 35);
+    EXPECT_TRUE(migrated.dungeonLists[normal] == expected);
+    EXPECT_TRUE(hasChest(migrated.dungeonLists[normal][1].levels[3]));
+    EXPECT_EQ(migrated.dungeonLists[special].size(), player.dungeonLists[special].size() - 1);
+    EXPECT_EQ(bestTime(migrated, {normal, 1, 1}), 61234ms);
+    EXPECT_EQ(bestTime(migrated, {normal, 1, 3}), 89550ms);
+    EXPECT_EQ(bestTime(migrated, {normal, 2, 1}), std::nullopt);
+    EXPECT_TRUE(migrated.inventory == player.inventory);
+    EXPECT_EQ(migrated.stamina, player.staminaMax);
+    EXPECT_EQ(Json::parse(files.contents.at(saveFileName))["gameSaveVersion"], 34) << "a migration does not save";
+}
+
+TEST_F(Saves, AMuchOlderFormatGetsWhatLaterOnesIntroduced) {
+    Json old{{"gameSaveVersion", 4},
+             {"name", "Veterans"},
+             {"highestNormalDungeonCompleted", 3},
+             {"musicVolume", 0.9},
+             {"inventory", saved()["inventory"]},
+             {"tutorials", {{"dungeon1", true}, {"slime", true}}}};
+    old["inventory"]["items"] = Json::object();
+    old["specialDungeonList"] = Json::array();
+    old["normalDungeonList"] = Json::parse(R"([
+        {"dungeon": {"index": 3, "status": "clear"}, "levels": [{"status": "clear", "monsters": [[7], ["end"]]}]},
+        {"dungeon": {"index": 4, "status": "entered"}, "levels": [{"status": "entered", "tries": 2, "monsters": []}]}])");
+
+    const StartingPlayer started = startWith(old.dump());
+    const PlayerInfo& migrated = started.playerInfo;
+    ASSERT_FALSE(started.isNewPlayer) << logged.front();
+    EXPECT_EQ(findBrokenInvariant(migrated), std::nullopt);
+    EXPECT_TRUE(migrated.dungeonLists[toll] == player.dungeonLists[toll]);
+    EXPECT_EQ(findFirstIncompleteDungeonAndLevel(migrated, normal), (LevelId{normal, 4, 1, 2}));
+    EXPECT_EQ(findLevel(migrated, {normal, 4, 1})->tries, 2);
+    EXPECT_EQ(migrated.dungeonTimes[normal],
+              (DungeonTimes{{1, {}}, {2, {}}, {3, {{1, findLevel(migrated, {normal, 3, 1})->par}}}}));
+    EXPECT_EQ(migrated.musicVolume, 0.4);
+    EXPECT_EQ(migrated.gameVersion.version, tuning.inputVars.gameVersion.android);
+    EXPECT_EQ(migrated.starterPackShows, tuning.purchasedItemsVars.starterPackShows);
+    EXPECT_TRUE(migrated.tutorials.isDone(Tutorial::inventoryInstructionArrow));
+    EXPECT_TRUE(migrated.tutorials.isDone(Tutorial::slime));
+    EXPECT_TRUE(migrated.tutorials.isPending(Tutorial::push));
+    EXPECT_TRUE(migrated.tutorials.isPending(Tutorial::rateUsRequested));
+    EXPECT_EQ(migrated.tutorials.state(Tutorial::rock), TutorialState::absent);
+
+    ASSERT_TRUE(saveFile.savePlayerInfo(migrated));
+    EXPECT_TRUE(restart().playerInfo == migrated);
+}
+
+TEST_F(Saves, BestTimesAlsoLoadFromListsWithGaps) {
+    Json json = saved();
+    json["specialDungeonTimes"] = Json::parse("[null, [], [null, 70.4]]");
+    EXPECT_EQ(startWith(json.dump()).playerInfo.dungeonTimes[special], (DungeonTimes{{2, {}}, {3, {{2, 70ms}}}}));
+}
+
+TEST_F(Saves, ATruncatedSaveIsNeverTakenForAWholeOne) {
+    shrinkDungeonLists();
+    const std::string text = encodePlayerInfo(player);
+    for (std::size_t length = 0; length < text.size(); length += 97) {
+        ASSERT_TRUE(std::holds_alternative<UnusableSave>(decodePlayerInfo(text.substr(0, length), tuning)));
+    }
+}
+
+TEST_F(Saves, AMutatedSaveIsEitherRefusedOrPlayable) {
+    playForAWhile();
+    shrinkDungeonLists();
+    const Json original = saved();
+    const Json leaves = original.flatten();
+    const Json junk = Json::parse(R"([null, true, 0, -1, 0.5, 101, 100000000, 1e300, "", "end", [], [[]], {"1": {}}])");
+    int accepted = 0;
+    for (const auto& [leaf, value] : leaves.items()) {
+        Json::json_pointer path(leaf);
+        while (!path.parent_pointer().empty() && random.between(1, 4) == 1) {
+            path.pop_back();
+        }
+        Json mutated = original;
+        mutated["gameSaveVersion"] = random.between(34, 35);
+        mutated[path] = junk[random.between(1, static_cast<int>(junk.size())) - 1];
+        SCOPED_TRACE(path.to_string() + " = " + mutated[path].dump());
+        const DecodedSave decoded = decodePlayerInfo(mutated.dump(), tuning);
+        if (const auto* record = std::get_if<PlayerInfo>(&decoded)) {
+            ++accepted;
+            expectPlayable(*record);
+        }
+    }
+    EXPECT_GT(accepted, 50);
+}
+
+}  // namespace
+}  // namespace model
