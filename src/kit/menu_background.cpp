@@ -1,0 +1,91 @@
+#include "kit/menu_background.h"
+
+#include "base/text.h"
+#include "kit/game_ui.h"
+#include "kit/images.h"
+
+namespace kit {
+namespace {
+
+constexpr NineSliceSpec edging{.region = {0, 0, 256, 32},
+                               .leftWidthSize = 0.3,
+                               .centerWidthSize = 0.4,
+                               .topHeightSize = 0.3,
+                               .centerHeightSize = 0.4};
+constexpr Vec2 stoneTileSize{175, 175};
+constexpr double crestSize = 425;
+constexpr double crestAlpha = 0.9;
+constexpr Millis crestTurnTime = 230000ms;
+
+constexpr Vec2 bannerSize{374, 100};
+/// Between the banner's ornaments.
+constexpr double titleWidth = 316;
+constexpr double longTitleLength = 16;
+constexpr double longTitleReduction = 3;
+
+}  // namespace
+
+Ref<Group> createBackground(GameUi& ui, Group& parent) {
+    const Vec2 screenSize = ui.screen.visibleArea.size();
+    Ref<Group> background = parent.addGroup();
+    buildPicture(ui, *background, "art/menus/menu_base_01.png", {.position = contentCentre, .size = screenSize});
+
+    engine::Sheet slices = ui.art.sheet("menus", "menu_base_02");
+    slices.frames = nineSliceFrameSetup(edging);
+    newNineSliceImage(ui, *background, slices, {.size = screenSize, .position = contentCentre});
+    return background;
+}
+
+Ref<Image> createBackgroundForeground(GameUi& ui, Group& background) {
+    const ScreenLayout& screen = ui.screen;
+    const Box wall{screen.visibleArea.left, screen.separatorBottom(1), screen.visibleArea.right,
+                   screen.separatorTop(3)};
+    newTiledImage(background, ui.art.picture("art/menus/background_stone.png"),
+                  {.area = wall, .tileSize = screen.stretch(stoneTileSize)});
+    buildPicture(ui, background, "art/menus/background_overlay.png",
+                 {.position = wall.centre(), .size = wall.size(), .blendMode = engine::BlendMode::multiply});
+
+    // The crest is wider than the screen, and must not spill onto the next one as the two slide.
+    const Ref<Group> crestWindow = background.addGroup();
+    crestWindow->clip = wall;
+    Ref<Image> crest =
+        buildPicture(ui, *crestWindow, "art/menus/crest.png",
+                     {.position = wall.centre(), .size = Vec2{1, 1} * ui.nw(crestSize), .alpha = crestAlpha});
+    // Frame by frame, since screens cancel all transitions as they please.
+    const double degreesAFrame = (ui.random.between(0, 1) == 0 ? 360 : -360) * (engine::frameTime / crestTurnTime);
+    crest->scope().onFrame([&image = *crest, degreesAFrame] { image.rotation += degreesAFrame; });
+
+    for (const int separator : {1, 2, 3}) {
+        buildSeparator(ui, background, screen.separatorTop(separator));
+    }
+    return crest;
+}
+
+Ref<Image> buildSeparator(GameUi& ui, Group& parent, double top) {
+    const Vec2 size{ui.screen.visibleArea.width(), ui.screen.menuSeparatorHeight};
+    return buildPicture(ui, parent, "art/menus/menu_separator.png",
+                        {.position = {contentCentre.x, top + size.y / 2}, .size = size});
+}
+
+MenuBanner::MenuBanner(Group& parent, GameUi& ui, const std::string& title, double titleSize)
+    : Group(parent),
+      fontSize_(ui.nh(titleSize - (base::characterCount(title) >= ui.nw(longTitleLength) ? longTitleReduction : 0))),
+      titleWidth_(ui.nw(titleWidth)) {
+    setPosition({contentCentre.x, (ui.screen.separatorBottom(1) + ui.screen.separatorTop(2)) / 2});
+    titleBannerImage = buildPicture(ui, *this, "art/menus/titleBar_banner.png", {.size = bannerSize, .scaled = true});
+    titleBannerTextGroup =
+        textWithEffects(ui, *this, {.fontSize = fontSize_, .color = colors::whiteText, .align = Align::center});
+    setTitle(title);
+}
+
+void MenuBanner::setTitle(const std::string& title) {
+    titleBannerTextGroup->setFontSize(fontSize_);
+    titleBannerTextGroup->setText(title);
+    titleBannerTextGroup->shrinkToWidth(titleWidth_);
+}
+
+Ref<MenuBanner> createMenuBanner(GameUi& ui, Group& parent, const std::string& title, double titleSize) {
+    return parent.add<MenuBanner>(ui, title, titleSize);
+}
+
+}  // namespace kit

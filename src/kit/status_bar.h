@@ -1,0 +1,32 @@
+// The player's status bar at the foot of every menu screen. Stamina comes back only while one exists.
+#pragma once
+
+#include "kit/label.h"
+
+namespace kit {
+
+/// Refreshes its stamina at once, and then every second until it is removed.
+class StatusBar : public Group {
+public:
+    StatusBar(Group& parent, GameUi& ui);
+
+    /// Shows the record's gear level, gold and platinum; call it after spending or buying.
+    void updatePlayerInfoBar();
+
+    Ref<Label> playerLevelTextGroup;
+    Ref<Label> playerGoldTextGroup;
+    Ref<Label> playerPlatinumTextGroup;
+    Ref<Image> staminaBarFilled;
+    /// Covers the missing share of the meter from the right.
+    Ref<engine::Rect> staminaBarEmpty;
+    Ref<Label> staminaBarTextGroup;
+
+private:
+    Ref<Label> addText(const std::string& text, Vec2 position, Color color);
+    void buildMeter();
+    void updatePlayerStatusBar();
+
+    GameUi& ui_;
+};
+
+}  // namespace kit
