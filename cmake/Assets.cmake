@@ -1,14 +1,22 @@
-# Fills the data directory: art/ baked from SVG at three scales, and content/ as it stands.
+# Fills the data directory: art/ baked from SVG at three scales, the fonts, and content/ as it stands.
 
 add_custom_target(data ALL)
 
 # A build that borrows another build's data directory bakes nothing.
 if(NOT DUNMARROW_DATA_DIR STREQUAL "${CMAKE_BINARY_DIR}/data")
+    file(CREATE_LINK "${DUNMARROW_DATA_DIR}" "${CMAKE_BINARY_DIR}/data" SYMBOLIC)
     return()
 endif()
 
 file(MAKE_DIRECTORY "${DUNMARROW_DATA_DIR}")
 file(CREATE_LINK "${PROJECT_SOURCE_DIR}/content" "${DUNMARROW_DATA_DIR}/content" SYMBOLIC)
+
+file(MAKE_DIRECTORY "${DUNMARROW_DATA_DIR}/fonts")
+foreach(font LeagueMono-CondensedBold.otf DejaVuSans.ttf DejaVuSans-Bold.ttf)
+    string(MAKE_C_IDENTIFIER "FONT_${font}" found)
+    find_file(${found} ${font} PATHS /usr/share/fonts PATH_SUFFIXES opentype/league-mono truetype/dejavu REQUIRED)
+    file(COPY_FILE "${${found}}" "${DUNMARROW_DATA_DIR}/fonts/${font}" ONLY_IF_DIFFERENT)
+endforeach()
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/art/*")

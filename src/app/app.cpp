@@ -1,0 +1,66 @@
+#include "app/app.h"
+
+#include "app/data_directory.h"
+#include "host/settings_file.h"
+
+namespace app {
+namespace {
+
+/// The log goes to the error stream, which leaves the output free for the driver's answers.
+base::Log makeLog(bool verbose, const base::Log::Sink& listener) {
+    if (!verbose) {
+        return base::Log(listener);
+    }
+    return base::Log([listener](std::string_view line) {
+        fmt::print(stderr, "{}\n", line);
+        if (listener) {
+            listener(line);
+        }
+    });
+}
+
+engine::Box visibleAreaOf(host::PixelSize screen) {
+    const auto vectorOf = [](host::PixelSize size) {
+        return engine::Vec2{static_cast<double>(size.width), static_cast<double>(size.height)};
+    };
+    return engine::letterbox(vectorOf(contentSize), vectorOf(screen));
+}
+
+host::Device::Setup deviceSetup(const Options& options, const std::filesystem::path& dataDirectory, bool audible) {
+    platform::Settings settings = host::readSettings(dataDirectory / "content/settings.json");
+    if (!options.settingsFile.empty()) {
+        settings = host::readSettings(options.settingsFile, std::move(settings));
+    }
+    return {.os = options.os,
+            .settings = std::move(settings),
+            .dataDirectory = dataDirectory,
+            .saveDirectory = options.saveDirectory.empty() ? host::userDataDirectory() : options.saveDirectory,
+            .audible = audible};
+}
+
+}  // namespace
+
+App::App(const Options& options, const Surroundings& surroundings)
+    : dataDirectory_(findDataDirectory()),
+      log_(makeLog(options.verbose, surroundings.logListener)),
+      random_(surroundings.seed),
+      fonts_(dataDirectory_ / "fonts"),
+      engine_(fonts_, log_, visibleAreaOf(options.size.value_or(contentSize))),
+      device_(deviceSetup(options, dataDirectory_, surroundings.audible), surroundings.clock, log_) {
+    tuning_.inputVars.drawDebugButtons = options.debugPanel;
+}
+
+App::~App() {
+    engine_.scenes().clear();
+}
+
+void App::start(const platform::LaunchArgs& /*launchArgs*/) {
+    device_.system.hideStatusBar();
+}
+
+void App::frame(engine::Millis elapsed) {
+    device_.poll();
+    engine_.frame(elapsed);
+}
+
+}  // namespace app

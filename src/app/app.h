@@ -1,0 +1,59 @@
+// One running game: owns the device, the engine and everything that stands on them.
+#pragma once
+
+#include <cstdint>
+
+#include "app/options.h"
+#include "base/log.h"
+#include "base/random.h"
+#include "engine/engine.h"
+#include "host/device.h"
+#include "host/video/font_library.h"
+#include "model/tuning.h"
+
+namespace app {
+
+/// The area that every layout is made for, in content units.
+inline constexpr host::PixelSize contentSize{384, 680};
+
+/// What differs between a game that is played and one that is driven by a test.
+struct Surroundings {
+    platform::Clock& clock;
+    std::uint64_t seed = 0;
+    bool audible = false;
+    /// Hears the console log, whether or not it is printed.
+    base::Log::Sink logListener;
+};
+
+class App {
+public:
+    /// Loads the settings and the tables, and throws when one is missing or broken.
+    App(const Options& options, const Surroundings& surroundings);
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+    ~App();
+
+    /// Prepares the device and opens the title screen.
+    void start(const platform::LaunchArgs& launchArgs = {});
+
+    /// Delivers the services' answers, then runs one frame.
+    void frame(engine::Millis elapsed);
+
+    [[nodiscard]] const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
+    [[nodiscard]] const base::Log& log() const { return log_; }
+    [[nodiscard]] host::Device& device() { return device_; }
+    [[nodiscard]] host::FontLibrary& fonts() { return fonts_; }
+    [[nodiscard]] engine::Engine& engine() { return engine_; }
+    [[nodiscard]] model::Tuning& tuning() { return tuning_; }
+
+private:
+    std::filesystem::path dataDirectory_;
+    base::Log log_;
+    base::Random random_;
+    host::FontLibrary fonts_;
+    engine::Engine engine_;
+    host::Device device_;
+    model::Tuning tuning_;
+};
+
+}  // namespace app

@@ -1,0 +1,36 @@
+// An SDL window with an OpenGL ES 2 context, on the desktop or on no screen at all.
+#pragma once
+
+#include <memory>
+
+#include "host/video/bitmap.h"
+
+struct SDL_Window;
+
+namespace host {
+
+class GlSurface {
+public:
+    enum class Place { desktop, offscreen };
+
+    /// Starts hidden, with its context current. Throws when there is no display or no GL.
+    GlSurface(Place place, PixelSize size);
+
+    void makeCurrent() const;
+    [[nodiscard]] SDL_Window* window() const { return window_.get(); }
+
+private:
+    /// Keeps SDL's video running.
+    struct Video {
+        explicit Video(Place place);
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    Video video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<void, void (*)(void*)> context_;
+};
+
+}  // namespace host

@@ -1,0 +1,229 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <span>
+
+#include "app/data_directory.h"
+#include "drive/temporary_directory.h"
+#include "engine/engine.h"
+#include "engine/shapes.h"
+#include "engine/text.h"
+#include "host/video/camera.h"
+
+namespace host {
+namespace {
+
+using engine::BlendMode;
+using engine::Color;
+using engine::Face;
+using engine::Filter;
+using engine::Vec2;
+
+constexpr Pixel black{0, 0, 0, 255};
+constexpr Pixel white{255, 255, 255, 255};
+constexpr Pixel red{255, 0, 0, 255};
+constexpr Pixel green{0, 255, 0, 255};
+constexpr Pixel blue{0, 0, 255, 255};
+
+MATCHER_P(Is, wanted, testing::PrintToString(std::array<int, 3>{wanted.r, wanted.g, wanted.b})) {
+    *result_listener << "which is " << testing::PrintToString(std::array<int, 3>{arg.r, arg.g, arg.b});
+    return std::max({std::abs(arg.r - wanted.r), std::abs(arg.g - wanted.g), std::abs(arg.b - wanted.b)}) <= 3;
+}
+
+/// A stage of 100 by 100 units, with pictures made on the spot.
+class RendererTest : public testing::Test {
+protected:
+    /// A picture of 20 by 20 pixels with a colour for each half.
+    engine::Frame picture(const std::string& name, Pixel left, Pixel right) {
+        Bitmap bitmap({20, 20});
+        for (int index = 0; Pixel & pixel : bitmap.pixels) {
+            pixel = index++ % 20 < 10 ? left : right;
+        }
+        savePng(bitmap, data_.path() / name);
+        return {.picture = name, .size = {20, 20}};
+    }
+
+    engine::Ref<engine::Image> image(const engine::Frame& frame, Vec2 position, Vec2 size = {20, 20}) {
+        auto image = root.add<engine::Image>(frame, size);
+        image->setPosition(position);
+        return image;
+    }
+
+    static engine::Ref<engine::Rect> cover(engine::Group& parent, Color color) {
+        auto rect = parent.add<engine::Rect>(Vec2{100, 100}, color);
+        rect->setPosition({50, 50});
+        return rect;
+    }
+
+    Bitmap shoot(PixelSize size = {100, 100}) {
+        if (!camera || size != size_) {
+            camera.emplace(size_ = size, data_.path(), fonts, log_);
+        }
+        engine::DrawList list;
+        engine_.stage().draw(list);
+        return camera->shoot(list);
+    }
+
+    std::vector<std::string> logLines;
+    FontLibrary fonts{app::findDataDirectory() / "fonts"};
+
+private:
+    drive::TemporaryDirectory data_;
+    base::Log log_{[this](std::string_view line) { logLines.emplace_back(line); }};
+    engine::Engine engine_{fonts, log_, {0, 0, 100, 100}};
+    PixelSize size_;
+
+protected:
+    engine::Group& root = engine_.stage().root();
+    std::optional<Camera> camera;
+};
+
+TEST_F(RendererTest, BlendsWithWhatLiesBeneath) {
+    const std::tuple<BlendMode, double, Pixel> cases[] = {
+        {BlendMode::normal, 1, {200, 100, 0}}, {BlendMode::normal, 0.5, {150, 100, 50}},
+        {BlendMode::add, 1, {255, 200, 100}},  {BlendMode::add, 0.5, {200, 150, 100}},
+        {BlendMode::multiply, 1, {78, 39, 0}}, {BlendMode::multiply, 0.5, {89, 70, 50}},
+    };
+    cover(root, Color::bytes(100, 100, 100));
+    // The transparent half is white underneath, which must not show.
+    const auto subject = image(picture("half.png", {200, 100, 0, 255}, {255, 255, 255, 0}), {50, 50});
+    for (const auto& [mode, alpha, wanted] : cases) {
+        subject->blendMode = mode;
+        subject->alpha = alpha;
+        const Bitmap shot = shoot();
+        EXPECT_THAT(shot.at(45, 50), Is(wanted));
+        EXPECT_THAT(shot.at(55, 50), Is(Pixel{100, 100, 100}));
+    }
+}
+
+TEST_F(RendererTest, FiltersComeBeforeTheTintAndLeaveTransparencyAlone) {
+    const std::tuple<Filter, Color, Pixel> cases[] = {
+        {Filter::greyscale(), {}, {76, 76, 76}},
+        {Filter::desaturate(0.5), {}, {166, 38, 38}},
+        {Filter::greyscale(), {0, 1, 0.5}, {0, 76, 38}},
+        {Filter::monotone({0, 0.5, 1}), {}, {0, 76, 152}},
+        {Filter::monotone({0, 0.5, 1}, 0.5), {}, {128, 38, 76}},
+        {Filter::brightness(0.2), {}, {255, 51, 51}},
+        {Filter::hue(120), {}, green},
+        {Filter::hue(240), Color::grey(0.5), {0, 0, 128}},
+    };
+    const auto subject = image(picture("half.png", red, {255, 255, 255, 0}), {50, 50});
+    image(picture("plain.png", red, red), {10, 10});
+    for (const auto& [filter, tint, wanted] : cases) {
+        subject->filter = filter;
+        subject->fill = tint;
+        const Bitmap shot = shoot();
+        EXPECT_THAT(shot.at(45, 50), Is(wanted));
+        EXPECT_THAT(shot.at(55, 50), Is(black));
+        EXPECT_THAT(shot.at(10, 10), Is(red));
+    }
+}
+
+TEST_F(RendererTest, MasksMoveTurnAndNest) {
+    picture("mask.png", white, Pixel{128, 128, 128, 255});
+    const auto outer = root.addGroup();
+    const auto subject = cover(*outer, {1, 0, 0});
+    subject->mask = {.picture = "mask.png", .size = {20, 20}, .position = {0, -20}, .scale = {2, 2}};
+    Bitmap shot = shoot();
+    EXPECT_THAT(shot.at(40, 30), Is(red));
+    EXPECT_THAT(shot.at(60, 30), Is(Pixel{128, 0, 0}));
+    EXPECT_THAT(shot.at(40, 70), Is(black));
+
+    subject->mask->rotation = 45;
+    shot = shoot();
+    EXPECT_THAT(shot.at(50, 10), Is(red));
+    EXPECT_THAT(shot.at(50, 50), Is(Pixel{128, 0, 0}));
+    EXPECT_THAT(shot.at(30, 10), Is(black));
+
+    outer->mask = {.picture = "mask.png", .size = {20, 20}, .position = {40, 50}, .scale = {3, 3}};
+    shot = shoot();
+    EXPECT_THAT(shot.at(50, 50), Is(Pixel{64, 0, 0}));
+    EXPECT_THAT(shot.at(50, 10), Is(black));
+}
+
+TEST_F(RendererTest, DistortsWithPerspective) {
+    // The far edge is a quarter as high, so the picture's middle lies four fifths of the way to it.
+    image(picture("wall.png", red, blue), {50, 50}, {100, 80})->cornerOffsets = {{{}, {}, {0, -30}, {0, 30}}};
+    const Bitmap shot = shoot();
+    for (const int y : {38, 50, 62}) {
+        EXPECT_THAT(shot.at(77, y), Is(red));
+        EXPECT_THAT(shot.at(83, y), Is(blue));
+    }
+    EXPECT_THAT(shot.at(90, 20), Is(black));
+}
+
+TEST_F(RendererTest, DrawsGradientsStrokesAndClips) {
+    const auto clipped = root.addGroup();
+    clipped->clip = engine::Box{0, 0, 10, 90};
+    cover(*clipped, {1, 0, 0})->bottomFill = Color{0, 0, 1};
+    const auto circle = root.add<engine::Circle>(20.0, Color{0, 1, 0});
+    circle->setPosition({50, 50});
+    circle->strokeWidth = 6;
+    const Bitmap shot = shoot();
+    EXPECT_THAT(shot.at(5, 0), Is(red));
+    EXPECT_THAT(shot.at(5, 75), Is(Pixel{63, 0, 192}));
+    EXPECT_THAT(shot.at(5, 95), Is(black));
+    EXPECT_THAT(shot.at(50, 50), Is(green));
+    EXPECT_THAT(shot.at(70, 50), Is(white));
+    EXPECT_THAT(shot.at(68, 68), Is(black));
+}
+
+TEST_F(RendererTest, PicksTheVariantForTheScaleAndKeepsTheAreaCentred) {
+    image(picture("dot.png", red, red), {50, 50}, {100, 100});
+    picture("dot-x2.png", green, green);
+    picture("dot-x4.png", blue, blue);
+    for (const auto& [side, wanted] : {std::pair{100, red}, {140, green}, {200, green}, {300, blue}}) {
+        const Bitmap shot = shoot({side + 40, side});
+        EXPECT_THAT(shot.at(20, 0), Is(wanted));
+        EXPECT_THAT(shot.at(19, 0), Is(black));
+        EXPECT_THAT(shot.at(side + 20, 0), Is(black));
+    }
+}
+
+TEST_F(RendererTest, FramesOfASheetDoNotBleedIntoEachOther) {
+    const engine::Sheet sheet = engine::Sheet::regular(picture("sheet.png", red, green).picture, {20, 20}, {10, 20}, 2);
+    image(sheet.frame(1), {50.3, 50}, {57, 57});
+    for (const Pixel& pixel : shoot().pixels) {
+        ASSERT_EQ(pixel.g, 0);
+    }
+}
+
+TEST_F(RendererTest, LogsAMissingPictureOnceAndGoesOn) {
+    image({.picture = "absent.png"}, {50, 50});
+    EXPECT_THAT(shoot({200, 200}).at(100, 100), Is(black));
+    shoot({200, 200});
+    EXPECT_THAT(logLines, testing::ElementsAre("Missing picture absent.png"));
+}
+
+TEST_F(RendererTest, TextIsSharpAtAnyScaleAndItsOutlineLiesAroundIt) {
+    EXPECT_NEAR(fonts.advance(Face::game, U'W'), 0.32, 0.01);
+    EXPECT_EQ(fonts.advance(Face::gameOutline, U'é'), fonts.advance(Face::game, U'i'));
+    for (const auto& [face, color] : {std::pair{Face::gameOutline, Color{0, 0, 1}}, {Face::game, Color{1, 0, 0}}}) {
+        const auto text = root.add<engine::Text>("I", engine::TextStyle{.face = face, .fontSize = 60});
+        text->setPosition({50, 50});
+        text->fill = color;
+    }
+    for (const int side : {100, 250, 600}) {
+        const Bitmap shot = shoot({side, side});
+        const std::span row(&shot.at(0, side / 2), side);
+        const auto count = [&](Pixel wanted) { return std::ranges::count_if(row, testing::Matches(Is(wanted))); };
+        EXPECT_THAT(row[side / 2], Is(red));
+        EXPECT_GE(count(blue), side / 40);
+        EXPECT_LE(side - count(black) - count(red) - count(blue), 8) << "blurred pixels along the four edges";
+    }
+}
+
+TEST_F(RendererTest, AMixOfPicturesTextsAndFiltersTakesFewCalls) {
+    for (int index = 0; index < 90; ++index) {
+        const Vec2 position{5.0 + index % 10 * 10, 5.0 + index / 10 * 10};
+        const auto tile = image(picture(fmt::format("tile{}.png", index % 12), red, blue), position, {10, 10});
+        tile->filter = Filter::desaturate(index % 2);
+        tile->blendMode = index % 3 == 0 ? BlendMode::add : BlendMode::normal;
+        root.add<engine::Text>(std::to_string(index), engine::TextStyle{.fontSize = 5})->setPosition(position);
+    }
+    shoot();
+    EXPECT_LE(camera->drawCalls(), 15);
+}
+
+}  // namespace
+}  // namespace host
