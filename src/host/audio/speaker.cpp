@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "host/muted_error_stream.h"
 #include "platform/mixer.h"
 
 namespace host {
@@ -14,16 +15,23 @@ constexpr int sampleRate = 44100;
 constexpr int stereo = 2;
 constexpr int samplesPerBuffer = 1024;
 
+bool openSoundCard() {
+    const MutedErrorStream muted;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return false;
+    }
+    if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, samplesPerBuffer) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<Speaker> Speaker::open(const base::Log& log) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!openSoundCard()) {
         log.line("No sound: {}", SDL_GetError());
-        return nullptr;
-    }
-    if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, samplesPerBuffer) != 0) {
-        log.line("No sound: {}", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     Mix_AllocateChannels(platform::Mixer::channelCount);

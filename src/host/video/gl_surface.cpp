@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "host/muted_error_stream.h"
+
 namespace host {
 namespace {
 
@@ -48,6 +50,7 @@ GlSurface::Video::Video(Place place) {
         // Only a window's event loop would hear of Ctrl-C.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    const MutedErrorStream muted;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(fmt::format("cannot open a display: {}", SDL_GetError()));
     }

@@ -1,0 +1,80 @@
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "drive/commands.h"
+#include "engine/shapes.h"
+#include "engine/text.h"
+#include "support/screen_test.h"
+
+namespace drive {
+namespace {
+
+using engine::TouchPhase;
+using nlohmann::json;
+
+class DriverTest : public support::ScreenTest {
+protected:
+    std::vector<json> answersTo(const std::string& commands) {
+        std::istringstream input(commands);
+        std::stringstream output;
+        serve(driver(), input, output);
+        std::vector<json> answers;
+        for (std::string line; std::getline(output, line);) {
+            answers.push_back(json::parse(line));
+        }
+        return answers;
+    }
+};
+
+TEST_F(DriverTest, ShortWaitsAddUpAndOnlyTheWallClockCanBeSet) {
+    int frames = 0;
+    engine::Scope scope(engine().scheduler());
+    scope.onFrame([&] { ++frames; });
+    for (int step = 0; step < 300; ++step) {
+        answersTo("wait 10");
+    }
+    answersTo("clock -3600");
+    EXPECT_EQ(frames, 90);
+    EXPECT_EQ(driver().clock().sinceStart(), 3s);
+    EXPECT_EQ(driver().clock().now(), options.epoch + 3 - 3600);
+}
+
+TEST_F(DriverTest, SeesAndTouchesWhatIsOnTheStage) {
+    std::vector<TouchPhase> phases;
+    const auto pad = engine().stage().root().add<engine::Rect>(engine::Vec2{100, 40});
+    pad->setPosition({200, 300});
+    pad->onTouch = [&](const engine::TouchEvent& event) {
+        phases.push_back(event.phase);
+        return true;
+    };
+    engine().stage().root().add<engine::Text>("Hello", engine::TextStyle{})->setPosition({50, 60});
+
+    const json screen = answersTo("tap 10 10\ndrag 160 300 240 300 70\nlook").back();
+    EXPECT_THAT(phases,
+                testing::ElementsAre(TouchPhase::began, TouchPhase::moved, TouchPhase::moved, TouchPhase::ended));
+    EXPECT_EQ(screen["targets"], json::parse(R"([{"x": 200, "y": 300, "w": 100, "h": 40}])"));
+    EXPECT_EQ(screen["texts"][0]["text"], "Hello");
+    EXPECT_EQ(screen["texts"][0]["y"], 60);
+}
+
+TEST_F(DriverTest, ABadLineGetsAnErrorAndChangesNothing) {
+    for (const char* line : {"fly", "wait", "wait -1", "wait nan", "wait 1e300", "wait 5 6", "tap 1", "tap x y",
+                             "key up", "type", "shot", "shot /dev/null/a.png", "\xff"}) {
+        const std::vector<json> answers = answersTo(line);
+        ASSERT_EQ(answers.size(), 1) << line;
+        EXPECT_TRUE(answers[0].contains("error")) << line;
+    }
+    EXPECT_EQ(driver().clock().sinceStart(), 0ms);
+}
+
+TEST_F(DriverTest, ShootsAtTheScreensSizeAndStopsAtQuit) {
+    options.game.size = {768, 1600};
+    const std::filesystem::path file = options.game.saveDirectory / "a shot.png";
+    EXPECT_THAT(answersTo("shot " + file.string() + "\n\nquit\nlook"),
+                testing::ElementsAre(json{{"ok", true}}, json{{"ok", true}}));
+    EXPECT_EQ(host::loadPng(file).value().size, options.game.size);
+    EXPECT_EQ(engine().stage().visibleArea(), (engine::Box{0, -60, 384, 740}));
+}
+
+}  // namespace
+}  // namespace drive
