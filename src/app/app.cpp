@@ -46,16 +46,18 @@ App::App(const Options& options, const Surroundings& surroundings)
       random_(surroundings.seed),
       fonts_(dataDirectory_ / "fonts"),
       engine_(fonts_, log_, visibleAreaOf(options.size.value_or(contentSize))),
-      device_(deviceSetup(options, dataDirectory_, surroundings.audible), surroundings.clock, log_) {
+      device_(deviceSetup(options, dataDirectory_, surroundings.audible), surroundings.clock, log_),
+      ui_({.engine = engine_,
+           .services = device_.services,
+           .log = log_,
+           .random = random_,
+           .tuning = tuning_,
+           .contentDirectory = dataDirectory_ / "content"}) {
     tuning_.inputVars.drawDebugButtons = options.debugPanel;
 }
 
-App::~App() {
-    engine_.scenes().clear();
-}
-
-void App::start(const platform::LaunchArgs& /*launchArgs*/) {
-    device_.system.hideStatusBar();
+void App::start(const platform::LaunchArgs& launchArgs) {
+    ui_.start(launchArgs);
 }
 
 void App::frame(engine::Millis elapsed) {

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "host/device.h"
 #include "host/video/font_library.h"
+#include "kit/game_ui.h"
 #include "model/tuning.h"
 
 namespace app {
@@ -31,7 +32,6 @@ public:
     App(const Options& options, const Surroundings& surroundings);
     App(const App&) = delete;
     App& operator=(const App&) = delete;
-    ~App();
 
     /// Prepares the device and opens the title screen.
     void start(const platform::LaunchArgs& launchArgs = {});
@@ -45,6 +45,7 @@ public:
     [[nodiscard]] host::FontLibrary& fonts() { return fonts_; }
     [[nodiscard]] engine::Engine& engine() { return engine_; }
     [[nodiscard]] model::Tuning& tuning() { return tuning_; }
+    [[nodiscard]] kit::GameUi& ui() { return ui_; }
 
 private:
     std::filesystem::path dataDirectory_;
@@ -54,6 +55,8 @@ private:
     engine::Engine engine_;
     host::Device device_;
     model::Tuning tuning_;
+    /// Last, so that it closes the scenes while everything they use is still there.
+    kit::GameUi ui_;
 };
 
 }  // namespace app

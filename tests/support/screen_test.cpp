@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/player_setup.h"
+
 namespace support {
 namespace {
 
@@ -26,6 +28,14 @@ drive::Driver& ScreenTest::driver() {
         driver_ = std::make_unique<drive::Driver>(options);
     }
     return *driver_;
+}
+
+void ScreenTest::skipTitle() {
+    kit::GameUi& game = ui();
+    const model::NewRecordOptions newcomer{.name = "Testers", .systemOs = game.systemOs, .now = game.now()};
+    player() = model::loadOrBuildPlayer(game.saveFile, newcomer, game.catalogues, game.tuning, game.log).playerInfo;
+    game.sound.initAudio(game.systemOs);
+    game.sound.setVolume(player());
 }
 
 void ScreenTest::kill() {

@@ -29,6 +29,12 @@ protected:
     [[nodiscard]] app::App& app() { return driver().app(); }
     [[nodiscard]] host::Device& device() { return app().device(); }
     [[nodiscard]] engine::Engine& engine() { return app().engine(); }
+    [[nodiscard]] kit::GameUi& ui() { return app().ui(); }
+    [[nodiscard]] model::PlayerInfo& player() { return ui().playerInfo; }
+
+    /// In place of `launch`, for a test that opens a scene by itself: loads the sounds and the saved player, or a new
+    /// one.
+    void skipTitle();
 
     /// Starts the game as a player would, at the title screen.
     void launch(const platform::LaunchArgs& launchArgs = {}) { app().start(launchArgs); }
