@@ -20,10 +20,7 @@ base::Log makeLog(bool verbose, const base::Log::Sink& listener) {
 }
 
 engine::Box visibleAreaOf(host::PixelSize screen) {
-    const auto vectorOf = [](host::PixelSize size) {
-        return engine::Vec2{static_cast<double>(size.width), static_cast<double>(size.height)};
-    };
-    return engine::letterbox(vectorOf(contentSize), vectorOf(screen));
+    return engine::letterbox(kit::contentSize, {static_cast<double>(screen.width), static_cast<double>(screen.height)});
 }
 
 host::Device::Setup deviceSetup(const Options& options, const std::filesystem::path& dataDirectory, bool audible) {
@@ -45,7 +42,7 @@ App::App(const Options& options, const Surroundings& surroundings)
       log_(makeLog(options.verbose, surroundings.logListener)),
       random_(surroundings.seed),
       fonts_(dataDirectory_ / "fonts"),
-      engine_(fonts_, log_, visibleAreaOf(options.size.value_or(contentSize))),
+      engine_(fonts_, log_, visibleAreaOf(options.size.value_or(plainScreen))),
       device_(deviceSetup(options, dataDirectory_, surroundings.audible), surroundings.clock, log_),
       ui_({.engine = engine_,
            .services = device_.services,

@@ -14,8 +14,9 @@
 
 namespace app {
 
-/// The area that every layout is made for, in content units.
-inline constexpr host::PixelSize contentSize{384, 680};
+/// The screen that shows the content area and no more, at one pixel a unit.
+inline constexpr host::PixelSize plainScreen{static_cast<int>(kit::contentSize.x),
+                                             static_cast<int>(kit::contentSize.y)};
 
 /// What differs between a game that is played and one that is driven by a test.
 struct Surroundings {

@@ -57,6 +57,16 @@ TEST_F(DriverTest, SeesAndTouchesWhatIsOnTheStage) {
     EXPECT_EQ(screen["texts"][0]["y"], 60);
 }
 
+TEST_F(DriverTest, ReportsTheRecordAsItWouldBeSavedWithoutSavingIt) {
+    prepareSave([](model::PlayerInfo& record) { record.name = "Before"; });
+    skipTitle();
+    player().name += " and after";
+    const json record = answersTo("record\nquit").front();
+    EXPECT_EQ(savedPlayer().value().name, "Before");
+    ui().savePlayerInfo();
+    EXPECT_EQ(record, json::parse(device().files.read(model::saveFileName).value()));
+}
+
 TEST_F(DriverTest, ABadLineGetsAnErrorAndChangesNothing) {
     for (const char* line : {"fly", "wait", "wait -1", "wait nan", "wait 1e300", "wait 5 6", "tap 1", "tap x y",
                              "key up", "type", "shot", "shot /dev/null/a.png", "\xff"}) {

@@ -16,6 +16,10 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
+model::NewRecordOptions newcomer(const kit::GameUi& game) {
+    return {.name = "Testers", .systemOs = game.systemOs, .now = game.now()};
+}
+
 }  // namespace
 
 ScreenTest::ScreenTest() {
@@ -32,10 +36,19 @@ drive::Driver& ScreenTest::driver() {
 
 void ScreenTest::skipTitle() {
     kit::GameUi& game = ui();
-    const model::NewRecordOptions newcomer{.name = "Testers", .systemOs = game.systemOs, .now = game.now()};
-    player() = model::loadOrBuildPlayer(game.saveFile, newcomer, game.catalogues, game.tuning, game.log).playerInfo;
+    player() =
+        model::loadOrBuildPlayer(game.saveFile, newcomer(game), game.catalogues, game.tuning, game.log).playerInfo;
     game.sound.initAudio(game.systemOs);
     game.sound.setVolume(player());
+}
+
+void ScreenTest::prepareSave(const std::function<void(model::PlayerInfo&)>& prepare) {
+    kit::GameUi& game = ui();
+    model::PlayerInfo record = model::buildNewPlayer(newcomer(game), game.catalogues, game.tuning, game.log);
+    if (prepare) {
+        prepare(record);
+    }
+    ASSERT_TRUE(game.saveFile.saveTable(record, model::saveFileName));
 }
 
 void ScreenTest::kill() {

@@ -36,6 +36,13 @@ protected:
     /// one.
     void skipTitle();
 
+    /// Leaves a saved game for the next `launch` or `skipTitle` to find: a new player's, changed by `prepare`.
+    void prepareSave(const std::function<void(model::PlayerInfo&)>& prepare = {});
+    /// What the save file holds now.
+    [[nodiscard]] std::optional<model::PlayerInfo> savedPlayer() {
+        return ui().saveFile.loadTable(model::saveFileName);
+    }
+
     /// Starts the game as a player would, at the title screen.
     void launch(const platform::LaunchArgs& launchArgs = {}) { app().start(launchArgs); }
     /// Ends the game without saving. The next one keeps the save directory and the wall clock.

@@ -100,6 +100,8 @@ Json perform(Driver& driver, std::string_view command, Arguments arguments) {
         driver.clock().shiftWallClock(std::chrono::seconds(std::llround(last(arguments.number()))));
     } else if (command == "look") {
         return last(reportScreen(driver));
+    } else if (command == "record") {
+        return last(reportRecord(driver));
     } else if (command == "shot") {
         const std::string_view file = arguments.text();
         host::savePng(driver.screenshot(), file);

@@ -16,7 +16,7 @@ constexpr int framesPerDownload = 15;
 }  // namespace
 
 Driver::Driver(DriverOptions options)
-    : screen_(options.game.size.value_or(app::contentSize)),
+    : screen_(options.game.size.value_or(app::plainScreen)),
       clock_(options.epoch),
       app_(withSaveDirectory(options.game),
            {.clock = clock_,

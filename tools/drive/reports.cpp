@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "model/save/save_format.h"
+
 namespace drive {
 namespace {
 
@@ -30,6 +32,10 @@ Json reportScreen(Driver& driver) {
     report["objects"] = driver.app().engine().stage().objectCount();
     report["timers"] = driver.app().engine().scheduler().pendingCount();
     return report;
+}
+
+Json reportRecord(Driver& driver) {
+    return Json::parse(model::encodePlayerInfo(driver.app().ui().playerInfo));
 }
 
 }  // namespace drive

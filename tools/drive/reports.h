@@ -10,4 +10,7 @@ namespace drive {
 /// The scene, its texts and touch targets, and the live counts. Boxes are given by centre and size.
 [[nodiscard]] nlohmann::ordered_json reportScreen(Driver& driver);
 
+/// The player record as it would be saved.
+[[nodiscard]] nlohmann::ordered_json reportRecord(Driver& driver);
+
 }  // namespace drive
