@@ -73,7 +73,7 @@ public:
 private:
     void addIconAndPortrait(const InventoryItem& item) {
         const Ref<ItemIcon> icon = add<ItemIcon>(ui_, item);
-        icon->setPosition(card_.topLeft() + Vec2{spacing, spacing} + icon->itemBackground->size() / 2);
+        icon->setPosition(card_.topLeft() + Vec2{spacing, spacing} + ui_.art.size({"inventory", "inventorySlot"}) / 2);
 
         const double offset = portraitWidth / 2 + ui_.art.size({"inventory", "iconInventorySelected"}).x / 2 + spacing;
         buildImageObject(ui_, *this, {"inventory", "portraitBanner", base::numberOf(item.character)},

@@ -6,6 +6,9 @@ namespace kit {
 namespace {
 
 constexpr Vec2 noticePosition = contentCentre - Vec2{0, 40};
+/// The blank foot of a row of text may reach under the button.
+constexpr double lineSlack = 4;
+constexpr double smallestLineShare = 0.8;
 
 constexpr Vec2 platinumIconPosition{0, -3};
 constexpr double platinumIconScale = 0.7;
@@ -26,6 +29,19 @@ PopupLayout adjustedLayout(const Texts& texts, const PopupOptions& options) {
     return layout;
 }
 
+/// Makes a line that would run under the button a little smaller.
+void keepClearOf(Label& line, double buttonTop) {
+    const engine::Text& text = *line.textObject;
+    const auto overlaps = [&] {
+        const Box ink = text.inkBounds();
+        return line.y + ink.top < buttonTop && line.y + ink.bottom > buttonTop + lineSlack;
+    };
+    const double smallest = text.style().fontSize * smallestLineShare;
+    while (overlaps() && text.style().fontSize - 1 >= smallest) {
+        line.setFontSize(text.style().fontSize - 1);
+    }
+}
+
 /// A button without an action is still a button.
 Action orNothing(const Action& action) {
     return action ? action : [] {};
@@ -43,7 +59,7 @@ PopupNotice::PopupNotice(Group& parent, GameUi& ui, const PopupOptions& options)
     background = buildPopUp(ui, *this, {.size = frameSize, .position = {frame.x, frame.y}, .color = frame.color});
     foreground = buildDialogueWindow(
         ui, *this, {.size = {window.width, window.height}, .position = {window.x, window.y}, .color = window.color});
-    buildLines(ui, layout, options.style == PopupStyle::tutorial);
+    buildLines(ui, layout, options);
 
     if (options.accept == AcceptKind::timer) {
         buildTimer(ui, layout.button);
@@ -65,7 +81,7 @@ void PopupNotice::setButtonsEnabled(bool enabled) {
     }
 }
 
-void PopupNotice::buildLines(GameUi& ui, const PopupLayout& layout, bool logged) {
+void PopupNotice::buildLines(GameUi& ui, const PopupLayout& layout, const PopupOptions& options) {
     for (const auto& [line, label] : {std::pair(&layout.line1, &textLine1), std::pair(&layout.line2, &textLine2),
                                       std::pair(&layout.line3, &textLine3)}) {
         if (!line->text) {
@@ -79,7 +95,10 @@ void PopupNotice::buildLines(GameUi& ui, const PopupLayout& layout, bool logged)
                                   .width = layout.foreground.width + line->width,
                                   .height = layout.foreground.height,
                                   .align = line->align});
-        if (logged) {
+        if (options.accept != AcceptKind::none) {
+            keepClearOf(**label, layout.button.y - layout.button.height / 2);
+        }
+        if (options.style == PopupStyle::tutorial) {
             ui.log.line("{}", *line->text);
         }
     }

@@ -57,7 +57,7 @@ public:
     Ref<CloseButton> closeGroup;
 
 private:
-    void buildLines(GameUi& ui, const PopupLayout& layout, bool logged);
+    void buildLines(GameUi& ui, const PopupLayout& layout, const PopupOptions& options);
     void buildAcceptButton(GameUi& ui, const PopupLayout::Button& layout, const PopupOptions& options);
     void buildTimer(GameUi& ui, const PopupLayout::Button& layout);
 };

@@ -20,6 +20,8 @@ constexpr Vec2 meterCentre{232, 95};
 constexpr double meterBorder = 2;
 constexpr double fontSize = 30;
 constexpr double meterFontSize = 15;
+constexpr Vec2 meterShadowOffset{1, 1};
+constexpr Color meterTint = Color::grey(0.85);
 
 constexpr Millis tickTime = 1000ms;
 
@@ -64,15 +66,20 @@ void StatusBar::buildMeter() {
     const Vec2 inside = ui_.screen.stretch(ui_.art.size(bar) - Vec2{meterBorder, meterBorder} * 2);
 
     add<engine::Rect>(inside, colors::orangeText)->setPosition(centre);
-    staminaBarFilled = buildImageObject(ui_, *this, bar, {.position = centre, .scaled = true});
+    staminaBarFilled = buildImageObject(ui_, *this, bar, {.position = centre, .scaled = true, .tint = meterTint});
     staminaBarEmpty = add<engine::Rect>(inside, colors::orangeDarkText);
     staminaBarEmpty->anchor = {1, 0.5};
     staminaBarEmpty->setPosition(centre + Vec2{inside.x / 2, 0});
-    staminaBarTextGroup = textWithEffects(ui_, *this,
-                                          {.position = centre,
-                                           .fontSize = ui_.nh(meterFontSize),
-                                           .color = colors::whiteText,
-                                           .face = engine::Face::system});
+
+    TextOptions text{.position = centre + meterShadowOffset,
+                     .fontSize = ui_.nh(meterFontSize),
+                     .color = colors::black,
+                     .face = engine::Face::system};
+    staminaTextShadow_ = textWithEffects(ui_, *this, text);
+    staminaTextShadow_->textObject->isDecoration = true;
+    text.position = centre;
+    text.color = colors::whiteText;
+    staminaBarTextGroup = textWithEffects(ui_, *this, text);
 }
 
 void StatusBar::updatePlayerStatusBar() {
@@ -85,6 +92,7 @@ void StatusBar::updatePlayerStatusBar() {
     staminaBarEmpty->width = (staminaBarFilled->width - ui_.nw(meterBorder) * 2) * std::min(emptyShare, 1.0);
     staminaBarEmpty->isVisible = emptyShare > 0;
     player.staminaTextString = updateStaminaText(player.stamina, player.staminaMax, ui_.tuning, ui_.texts);
+    staminaTextShadow_->setText(*player.staminaTextString);
     staminaBarTextGroup->setText(*player.staminaTextString);
 
     refillStamina(player, ui_.tuning);

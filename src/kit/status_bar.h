@@ -27,6 +27,8 @@ private:
     void updatePlayerStatusBar();
 
     GameUi& ui_;
+    /// The system face has no outline to lift it off the bright meter.
+    Ref<Label> staminaTextShadow_;
 };
 
 }  // namespace kit

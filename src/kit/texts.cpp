@@ -86,14 +86,6 @@ std::optional<std::string> Texts::tutorialLine(std::string_view stem, int line) 
     return found->second[line - 1];
 }
 
-std::vector<std::string> Texts::tutorialStems() const {
-    std::vector<std::string> stems;
-    for (const auto& [stem, lines] : tutorials_) {
-        stems.push_back(stem);
-    }
-    return stems;
-}
-
 std::string Texts::listEntry(std::string_view list, int number) const {
     const auto found = lists_.find(list);
     if (found == lists_.end() || found->second.empty() || number < 1) {

@@ -28,7 +28,6 @@ public:
     /// Line 1, 2 or 3 of a popup, from the main texts or from the tutorial texts.
     [[nodiscard]] std::optional<std::string> mainLine(std::string_view stem, int line) const;
     [[nodiscard]] std::optional<std::string> tutorialLine(std::string_view stem, int line) const;
-    [[nodiscard]] std::vector<std::string> tutorialStems() const;
 
     /// Entry `number` of a list, counted from 1. A number beyond the end gives the last entry.
     [[nodiscard]] std::string listEntry(std::string_view list, int number) const;

@@ -1,0 +1,144 @@
+// The menu frame: stamina coming back, the top buttons and the back key.
+#include "kit/stamina.h"
+#include "kit_test.h"
+
+namespace kit {
+namespace {
+
+using platform::SystemOs;
+
+class FrameTest : public KitTest {
+protected:
+    void startWithStamina(int stamina, int staminaMax) {
+        skipTitle();
+        player().stamina = stamina;
+        player().staminaMax = staminaMax;
+    }
+
+    /// Stands in for the main menu, and keeps what it was opened with.
+    void addMainMenu() {
+        ui().scenes.add(scenes::mainMenu, [this](const MainMenuParams& params) {
+            opened = params;
+            return std::make_unique<MenuScene>(ui(), MenuSceneOptions{});
+        });
+    }
+
+    std::optional<MainMenuParams> opened;
+};
+
+TEST_F(FrameTest, StaminaText) {
+    const std::tuple<int, int, const char*> cases[]{
+        {500, 500, "100 / 100"},
+        {650, 500, "100 / 100"},
+        {499, 500, "100 / 100 Full in 1s"},
+        {400, 500, "80 / 100 Full in 1m 40s"},
+        {0, 3600, "0 / 720 Full in 1h 0s"},
+    };
+    for (const auto& [stamina, staminaMax, text] : cases) {
+        EXPECT_EQ(updateStaminaText(stamina, staminaMax, ui().tuning, ui().texts), text);
+    }
+}
+
+TEST_F(FrameTest, StaminaTicksWhileTheScreenLivesAndFollowsTheClockOnlyForwards) {
+    startWithStamina(100, 5000);
+    const StatusBar& bar = openFrame().statusBar();
+    EXPECT_EQ(player().stamina, 101);
+    EXPECT_EQ(bar.staminaBarTextGroup->text(), "20 / 1000 Full in 1h 21m 40s");
+    wait(3s);
+    EXPECT_EQ(player().stamina, 104);
+
+    driver().clock().shiftWallClock(-1h);
+    wait(1s);
+    EXPECT_EQ(player().stamina, 105);
+
+    // A gap of ten seconds, and the tick on top.
+    driver().clock().shiftWallClock(9s);
+    wait(1s);
+    EXPECT_EQ(player().stamina, 116);
+
+    driver().clock().shiftWallClock(std::chrono::years(200));
+    wait(1s);
+    EXPECT_EQ(player().stamina, 5000);
+    EXPECT_FALSE(bar.staminaBarEmpty->isVisible);
+
+    ui().scenes.clear();
+    player().stamina = 0;
+    wait(3s);
+    EXPECT_EQ(player().stamina, 0);
+}
+
+TEST_F(FrameTest, TimeAwayIsCreditedAfterARestart) {
+    skipTitle();
+    player().stamina = 100;
+    ui().savePlayerInfo();
+    kill();
+
+    driver().clock().shiftWallClock(300s);
+    skipTitle();
+    openFrame();
+    EXPECT_EQ(player().stamina, 401);
+}
+
+TEST_F(FrameTest, BackHandsOnItsParametersAndTheNextScreenRemovesThisOne) {
+    skipTitle();
+    addMainMenu();
+    openFrame({.topButtons = {.back = Destination(scenes::mainMenu, {.forwardToBackpack = true})}});
+
+    tapText("BACK");
+    ASSERT_TRUE(waitForScene(scenes::mainMenu.name));
+    EXPECT_TRUE(opened->forwardToBackpack);
+    EXPECT_EQ(ui().scenes.previousName(), "");
+
+    openFrame({.keepsPreviousScene = true});
+    EXPECT_EQ(ui().scenes.previousName(), scenes::mainMenu.name);
+}
+
+TEST_F(FrameTest, TheBackKeyGoesBackWhereThereIsOneAndQuitsOnlyOnAPhone) {
+    const std::tuple<SystemOs, bool, bool> cases[]{{SystemOs::android, true, true},
+                                                   {SystemOs::winPhone, true, true},
+                                                   {SystemOs::mac, true, false},
+                                                   {SystemOs::win, true, false},
+                                                   {SystemOs::iPhone, false, false}};
+    for (const auto& [os, goesBack, quits] : cases) {
+        SCOPED_TRACE(nameOf(os));
+        options.game.os = os;
+        opened.reset();
+        skipTitle();
+        addMainMenu();
+
+        openFrame({.topButtons = {.backKeyExits = true}});
+        driver().key(engine::Key::back);
+        EXPECT_EQ(device().system.exitRequested, quits);
+
+        TopMenuButtons& buttons = openFrame({.topButtons = {.back = scenes::mainMenu}}).topButtons();
+        buttons.setEnabled(false);
+        driver().key(engine::Key::back);
+        EXPECT_FALSE(opened);
+        buttons.setEnabled(true);
+        driver().key(engine::Key::back);
+        EXPECT_EQ(opened.has_value(), goesBack);
+        kill();
+    }
+}
+
+TEST_F(FrameTest, TheFrameFillsScreensOfAnyShape) {
+    for (const host::PixelSize size : {host::PixelSize{384, 680}, {384, 860}, {600, 680}}) {
+        options.game.size = size;
+        skipTitle();
+        const MenuScene& frame =
+            openFrame({.title = "A Very Long Dungeon Name", .topButtons = {.back = scenes::mainMenu}});
+
+        const Box screen = ui().screen.visibleArea;
+        const Box bar = frame.statusBar().contentBounds();
+        EXPECT_NEAR(bar.bottom, screen.bottom, 0.01);
+        EXPECT_NEAR(bar.width(), screen.width(), 0.01);
+        EXPECT_NEAR(frame.topButtons().contentBounds().left, screen.left, 0.01);
+        EXPECT_NEAR(frame.topButtons().contentBounds().top, screen.top, 0.01);
+        EXPECT_LT(frame.banner().titleBannerTextGroup->textSize().x, frame.banner().titleBannerImage->width);
+        EXPECT_FALSE(logged("Missing"));
+        kill();
+    }
+}
+
+}  // namespace
+}  // namespace kit

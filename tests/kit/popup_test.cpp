@@ -1,0 +1,133 @@
+// Popups: the order in which they lock, open, close and unlock, and whether their texts fit.
+#include "kit/popup.h"
+
+#include "kit_test.h"
+
+namespace kit {
+namespace {
+
+using testing::ElementsAre;
+
+class PopupTest : public KitTest {
+protected:
+    Ref<Popup> open(PopupOptions popup = {}) {
+        popup.hasCancelButton = true;
+        popup.acceptFunction = note("accept");
+        popup.cancelFunction = note("cancel");
+        popup.disableButtons = note("lock");
+        popup.enableButtons = note("unlock");
+        return buildTutorialPopup(ui(), canvas(), popup);
+    }
+
+    Action note(std::string event) {
+        return [this, event] { events.push_back(event); };
+    }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(PopupTest, TakesOneAnswerOnceOpenAndUnlocksWhenGone) {
+    const std::size_t objects = ui().stage.objectCount();
+    const Ref<Popup> popup = open();
+    wait(100ms);
+    tapText("OK");
+    EXPECT_THAT(events, ElementsAre("lock"));
+
+    wait(150ms);
+    tapText("OK");
+    tapText("CANCEL");
+    wait(150ms);
+    EXPECT_THAT(events, ElementsAre("lock", "accept"));
+
+    wait(100ms);
+    EXPECT_THAT(events, ElementsAre("lock", "accept", "unlock"));
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(ui().stage.objectCount(), objects + 1);
+}
+
+TEST_F(PopupTest, TheOwnersButtonsGoOffWithItAndASecondCloseDoesNothing) {
+    const Ref<Popup> popup = open({.slowTransition = true});
+    const Action leave = [&] { popup->closeThen(note("leave")); };
+    buildOneWordButton(ui(), *popup->notice, {.text = "left", .position = {-60, 0}, .action = leave});
+    buildOneWordButton(ui(), *popup->notice, {.text = "right", .position = {60, 0}, .action = note("right")});
+
+    // Closed before it has finished opening, so the end of the zoom must not bring its buttons back.
+    wait(300ms);
+    tapText("left");
+    wait(100ms);
+    EXPECT_TRUE(driver().targets().empty());
+    leave();
+    EXPECT_EQ(popup->cancelPopUpNotice(), 450ms);
+
+    wait(1s);
+    EXPECT_THAT(events, ElementsAre("lock", "unlock", "leave"));
+}
+
+TEST_F(PopupTest, APopupGoesWithItsSceneAndCallsNobody) {
+    skipTitle();
+    const Ref<Popup> popup = buildTutorialPopup(ui(), openFrame().overlay(), {.enableButtons = note("unlock")});
+    popup->closeThen(note("leave"));
+    ui().scenes.clear();
+    wait(1s);
+    EXPECT_FALSE(popup);
+    EXPECT_THAT(events, testing::IsEmpty());
+}
+
+TEST_F(PopupTest, LinesStopAtTheFirstMissingOneAndOverridesReshapeEverything) {
+    const auto notice = [&](const PopupOptions& popup) { return buildPopupNotice(ui(), canvas(), popup); };
+    EXPECT_FALSE(notice({.popupToBuild = "noSuchStem"})->textLine1);
+    EXPECT_FALSE(notice({.popupToBuild = "lacksGold", .style = PopupStyle::threeLines})->textLine2);
+    EXPECT_TRUE(notice({.popupToBuild = "checkingVersion1"})->textLine2);
+    EXPECT_FALSE(notice({.popupToBuild = "lacksGold",
+                         .style = PopupStyle::bigBut,
+                         .adjust = [](PopupLayout& layout) { layout.line2.text.reset(); }})
+                     ->textLine3);
+
+    const auto wide = notice({.popupToBuild = "updateRequired1", .width = 300, .hasCancelButton = true});
+    EXPECT_EQ(wide->background->panel->size(), Vec2(320, 370));
+    EXPECT_EQ(wide->textLine2->textSize().x, 280);
+    EXPECT_EQ(wide->closeGroup->position(), Vec2(160 - 35, -185 + 3));
+}
+
+TEST_F(PopupTest, TheLinesOfEveryNoticeKeepClearOfEachOtherAndOfTheButton) {
+    using enum PopupStyle;
+    const std::pair<const char*, PopupStyle> notices[]{
+        {"lacksPlatinum", bigBut},
+        {"lacksGold", bigBut},
+        {"lacksSpace", bigBut},
+        {"changeGold", bigBut},
+        {"noStore", threeLines},
+        {"purchasesDisabled", threeLines},
+        {"platinumPurchased", threeLines},
+        {"errorOccurred", threeLines},
+        {"purchaseCancelled", threeLines},
+        {"unknownError", threeLines},
+        {"buyOnePlatinum1", buyOnePlatinum},
+    };
+    for (const auto& [stem, style] : notices) {
+        const auto notice = buildPopupNotice(ui(), canvas(), {.popupToBuild = stem, .style = style});
+        ASSERT_TRUE(notice->textLine1) << stem;
+        double bottom = notice->background->contentBounds().top;
+        for (const Ref<Label>& line : {notice->textLine1, notice->textLine2, notice->textLine3}) {
+            if (line) {
+                const Box ink = line->textObject->toContent()(line->textObject->inkBounds());
+                EXPECT_GE(ink.top, bottom) << stem;
+                bottom = ink.bottom;
+            }
+        }
+        EXPECT_LE(bottom, notice->buttonGroup->contentBounds().top) << stem;
+    }
+}
+
+TEST_F(PopupTest, TheArrowBobsAlongItsOwnAxis) {
+    const Ref<Group> arrow = buildTutorialArrow(ui(), canvas(), {.position = {100, 100}, .rotation = 90});
+    const Node& picture = *arrow->children().front();
+    for (const double x : {120, 100, 120}) {
+        wait(500ms);
+        EXPECT_NEAR(picture.localToContent().x, x, 0.1);
+        EXPECT_NEAR(picture.localToContent().y, 100, 0.1);
+    }
+}
+
+}  // namespace
+}  // namespace kit
