@@ -39,6 +39,7 @@ Popup::Popup(Group& parent, GameUi& ui, PopupOptions options)
 
 Millis Popup::cancelPopUpNotice() {
     if (!std::exchange(closing_, true)) {
+        disableButtonsIn(*this);
         const Millis zoom = transitionPopUp(ui_, slow_ ? PopupMove::outSlow : PopupMove::out, notice);
         const Millis fade = transitionPopUp(ui_, slow_ ? PopupMove::fadeOutSlow : PopupMove::fadeOut, blackOut);
         scope().after(fade, [this] { removeAllElements(); });
