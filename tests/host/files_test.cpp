@@ -52,8 +52,10 @@ TEST_F(FilesTest, ASettingsFileChangesOnlyWhatItNames) {
 }
 
 TEST_F(FilesTest, ABrokenSettingsFileIsNamedInTheError) {
-    for (const char* text : {"", "[]", R"({"appStoreId": 7})", R"({"social": {"twiterWeb": ""}})", R"({"social": 1})"}) {
-        EXPECT_THAT([&] { settingsWith(text); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(directory)))
+    for (const char* text :
+         {"", "[]", R"({"appStoreId": 7})", R"({"social": {"twiterWeb": ""}})", R"({"social": 1})"}) {
+        EXPECT_THAT([&] { settingsWith(text); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(directory)))
             << text;
     }
 }
