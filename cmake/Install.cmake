@@ -7,3 +7,8 @@ install(DIRECTORY content DESTINATION share/dunmarrow PATTERN "*.md" EXCLUDE)
 
 install(FILES packaging/dunmarrow.desktop DESTINATION share/applications)
 install(FILES art/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME dunmarrow.svg)
+
+# The fonts' licences ask to travel with them. Slim systems strip the packages' documentation.
+foreach(package fonts-league-mono fonts-dejavu-core)
+    install(FILES /usr/share/doc/${package}/copyright DESTINATION share/dunmarrow/fonts RENAME ${package}.txt OPTIONAL)
+endforeach()
