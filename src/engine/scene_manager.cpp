@@ -74,6 +74,7 @@ void SceneManager::begin(const Request& request) {
     previous_ = std::exchange(current_, std::move(incoming));
 
     if (previous_.scene) {
+        logPhase(previous_, "Will Hide");
         previous_.scene->willHide();
     }
     if (current_.scene) {
@@ -82,8 +83,10 @@ void SceneManager::begin(const Request& request) {
         current_.scene->overlay().toFront();
         current_.scene->reopen(request.params);
     } else {
+        logPhase(current_, "Create");
         current_.scene = factories_.find(request.name)->second(request.params);
     }
+    logPhase(current_, "Will Show");
     current_.scene->willShow();
 
     const Task ending = effect_.after(request.change.time, [this] { finish(); });
@@ -125,8 +128,10 @@ void SceneManager::finish() {
     if (previous_.scene) {
         place(*previous_.scene, {}, 1, std::nullopt);
         setShown(*previous_.scene, false);
+        logPhase(previous_, "Did Hide");
         previous_.scene->didHide();
     }
+    logPhase(current_, "Did Show");
     // Still "changing", so that a scene that leads straight on to another has ended this phase by then.
     current_.scene->didShow();
     changing_ = false;
@@ -142,6 +147,9 @@ bool SceneManager::removePreviousScene() {
 }
 
 void SceneManager::destroy(Slot& slot) {
+    if (slot.scene) {
+        logPhase(slot, "Destroy");
+    }
     std::unique_ptr<Scene> scene = std::exchange(slot, {}).scene;
     if (!scene) {
         return;
@@ -151,6 +159,10 @@ void SceneManager::destroy(Slot& slot) {
     scene->view().remove();
     scene->overlay().remove();
     destroyed_.push_back(std::move(scene));
+}
+
+void SceneManager::logPhase(const Slot& slot, std::string_view phase) const {
+    log_.line("{}: {} Scene", slot.name.substr(slot.name.rfind('.') + 1), phase);
 }
 
 void SceneManager::clear() {

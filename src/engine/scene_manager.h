@@ -78,6 +78,7 @@ private:
     void showProgress(SceneEffect effect, double fraction);
     void finish();
     void destroy(Slot& slot);
+    void logPhase(const Slot& slot, std::string_view phase) const;
 
     Stage& stage_;
     base::Log& log_;

@@ -61,6 +61,7 @@ public:
 
     void savePlayerInfo() { saveFile.savePlayerInfo(playerInfo); }
     void logAnalytics(const model::AnalyticsEvent& event) { analytics.logAnalytics(event); }
+    void openStorePage() { services.system.showStorePage({.appStoreId = services.settings.appStoreId}); }
 
     [[nodiscard]] engine::SceneChange change(Change kind) const;
     template <class Params>

@@ -82,6 +82,16 @@ void Sound::resumeMusic() {
     }
 }
 
+void Sound::pauseMusicWhileSuspended() {
+    scope_.onSystemEvent([this](engine::SystemEvent event) {
+        if (event == engine::SystemEvent::suspend) {
+            suspendMusic();
+        } else {
+            resumeMusic();
+        }
+    });
+}
+
 void Sound::play(Fx fx) {
     mixer_.play(sound(fx));
 }

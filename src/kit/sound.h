@@ -45,6 +45,8 @@ public:
     void setVolume(const model::PlayerInfo& playerInfo);
     void suspendMusic();
     void resumeMusic();
+    /// From now on does both as the app is suspended and resumed.
+    void pauseMusicWhileSuspended();
 
     engine::Millis duration(Fx fx) const { return sound(fx).duration; }
 
