@@ -2,6 +2,7 @@
 
 #include "app/data_directory.h"
 #include "host/settings_file.h"
+#include "screens/battle/scenes.h"
 
 namespace app {
 namespace {
@@ -51,6 +52,7 @@ App::App(const Options& options, const Surroundings& surroundings)
            .tuning = tuning_,
            .contentDirectory = dataDirectory_ / "content"}) {
     tuning_.inputVars.drawDebugButtons = options.debugPanel;
+    battle::registerScenes(ui_);
 }
 
 void App::start(const platform::LaunchArgs& launchArgs) {

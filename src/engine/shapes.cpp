@@ -110,7 +110,9 @@ Rect::Rect(Group& parent, Vec2 size, Color color) : StrokedShape(parent, size) {
 }
 
 void Rect::paint(Painter& painter) const {
-    painter.add(plainQuad(*localBounds(), fill, bottomFill.value_or(fill)), blendMode);
+    const double light = filter.kind == Filter::Kind::brightness ? filter.amount : 0;
+    const auto lit = [light](Color color) { return Color{color.r + light, color.g + light, color.b + light, color.a}; };
+    painter.add(plainQuad(*localBounds(), lit(fill), lit(bottomFill.value_or(fill))), blendMode);
     if (strokeWidth <= 0) {
         return;
     }

@@ -17,7 +17,7 @@ public:
     /// The colour of a plain shape or a text; the tint of an image.
     Color fill;
     BlendMode blendMode = BlendMode::normal;
-    /// Applies to images.
+    /// Applies to images; a rectangle takes only brightness.
     Filter filter;
 
     void setSize(Vec2 size);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/save/save_format.h"
+#include "screens/battle/battle_scene.h"
 
 namespace drive {
 namespace {
@@ -19,6 +20,21 @@ Json withBox(Json fields, const engine::Box& box) {
     return fields;
 }
 
+Json reportBoard(battle::BattleScene& scene) {
+    Json cells = Json::array();
+    for (const model::Cell cell : model::allCells) {
+        const model::BoardCell& tile = scene.state().tileGrid[cell];
+        if (!tile.isEmpty()) {
+            cells.push_back(withBox({{"row", cell.row},
+                                     {"column", cell.column},
+                                     {"color", model::nameOf(tile.color)},
+                                     {"effect", tile.effect ? Json(model::nameOf(tile.effect->kind)) : Json()}},
+                                    engine::Box::around(scene.geometry().centreOf(cell), scene.geometry().tileSize)));
+        }
+    }
+    return {{"paused", scene.isBoardPaused()}, {"cells", std::move(cells)}};
+}
+
 }  // namespace
 
 Json reportScreen(Driver& driver) {
@@ -31,6 +47,9 @@ Json reportScreen(Driver& driver) {
     }
     report["objects"] = driver.app().engine().stage().objectCount();
     report["timers"] = driver.app().engine().scheduler().pendingCount();
+    if (auto* scene = dynamic_cast<battle::BattleScene*>(driver.app().engine().scenes().current())) {
+        report["board"] = reportBoard(*scene);
+    }
     return report;
 }
 

@@ -16,7 +16,7 @@ MeterChange updateHealth(Meter& health, bool& isAlive) {
     if (health.current == health.target) {
         return {};
     }
-    MeterChange change{.healthMoved = true, .wasAtFullHealth = health.current >= health.max};
+    MeterChange change{.healthMoved = true};
     const bool lost = health.current > health.target;
     health.current = health.target;
     change.fell = isAlive && health.current <= 0;

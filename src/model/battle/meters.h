@@ -11,7 +11,6 @@ namespace model {
 /// What one update did to one raider or monster slot.
 struct MeterChange {
     bool healthMoved = false;
-    bool wasAtFullHealth = false;
     bool struck = false;  ///< Hit by a tile, and still standing.
     bool fell = false;
     bool revived = false;

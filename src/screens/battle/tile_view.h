@@ -1,0 +1,46 @@
+// One tile on the board, with the overlay, count and arrow of its effect.
+#pragma once
+
+#include <optional>
+
+#include "kit/label.h"
+#include "screens/battle/context.h"
+
+namespace battle {
+
+class TileView : public Group {
+public:
+    TileView(Group& parent, const Context& context, ColorCode color, Cell cell);
+
+    /// The cell that it is in or on its way to.
+    Cell cell() const { return cell_; }
+
+    /// Jumps to the cell's column and glides to its row.
+    void moveTo(Cell cell, Millis time);
+    /// Brings the effect's look up to date.
+    void show(const model::BoardCell& tile);
+
+    /// The overlay has come from `offset` away.
+    void slideEffectIn(Vec2 offset, Millis time);
+    void nudge(int side);
+    void flashUp();
+
+private:
+    void showOverlay(const model::TileEffect& effect);
+    void showArrow();
+
+    const Context& context_;
+    Cell cell_;
+    Task glide_;
+    /// Holds the pictures, so that a nudge does not disturb a glide.
+    Ref<Group> body_;
+    Ref<Image> tile_;
+
+    /// What `effectLook_` was built for: a push tile looks different in each half of the board.
+    std::optional<std::pair<model::SpecialEffect, bool>> shownEffect_;
+    Ref<Group> effectLook_;
+    Ref<Image> overlay_;
+    Ref<kit::Label> count_;
+};
+
+}  // namespace battle
