@@ -78,8 +78,9 @@ TEST(GearCatalogue, EveryRowBuildsTheSameItemEachTime) {
     EXPECT_EQ(keys.size(), 888u);
 }
 
-TEST(GearCatalogue, WeaponsKeepPaceWithMonstersAndFusingNeverWeakensThem) {
+TEST(GearCatalogue, WeaponsKeepPaceWithMonstersAndEachFusionIsAGain) {
     std::set<PatternEnd> endings;
+    std::vector<int> levelsWithAFlatStep;
     for (int gearLevel = 11; gearLevel <= 55; ++gearLevel) {
         SCOPED_TRACE(gearLevel);
         const InventoryItem weapon = build(GearCategory::melee, gearLevel);
@@ -92,15 +93,19 @@ TEST(GearCatalogue, WeaponsKeepPaceWithMonstersAndFusingNeverWeakensThem) {
         EXPECT_NEAR(monster / calculateDamageDealt(unfused, damageAdd, monster, 1, weapon.dmgBase), 10, 3);
 
         double best = unfused;
-        for (const std::optional<HitPatternEntry>& entry : weapon.hitPatterns) {
+        for (const std::optional<HitPatternEntry>& entry : weapon.hitPatterns | std::views::drop(1)) {
             if (entry) {
-                // Rows 96 and 103 follow each other in both orders, so those two can only be level.
                 EXPECT_GE(typicalDamage(*entry), best * 0.99);
+                if (typicalDamage(*entry) < best * 1.035) {
+                    levelsWithAFlatStep.push_back(gearLevel);
+                }
                 best = typicalDamage(*entry);
             }
         }
         EXPECT_GT(best, unfused * 1.1);
     }
+    // Levels 32 and 36 use rows 96 and 103 in opposite orders, and level 40 uses one row twice.
+    EXPECT_THAT(levelsWithAFlatStep, ElementsAre(32, 36, 40));
     EXPECT_EQ(endings.size(), 3u);
 }
 
