@@ -31,9 +31,11 @@ struct Sender {
     void announce(std::string_view name) const { log.line("Analytics Event = {}", name); }
 
     void send(const std::string& name, const Parameters& parameters) const {
+        std::string line = name;
         for (const auto& [key, value] : parameters) {
-            log.line("{}: {} = {}", name, key, value);
+            line += fmt::format(", {} = {}", key, value);
         }
+        log.line("{}", line);
         service.logEvent(name, parameters);
     }
 

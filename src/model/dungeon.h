@@ -36,6 +36,8 @@ struct LevelId {
     bool operator==(const LevelId&) const = default;
 };
 
+inline constexpr int maxMonstersInWave = 3;
+
 /// One to three monster specs, such as "wasp" or "medusaFourRow4".
 struct MonsterWave {
     std::vector<std::string> specs;
@@ -51,6 +53,11 @@ struct ChestWave {
 };
 
 using Wave = std::variant<MonsterWave, ChestWave>;
+
+[[nodiscard]] int countBattles(const std::vector<Wave>& waves);
+
+/// A sentence on why a battle could not play these waves, or nothing if it can.
+[[nodiscard]] std::optional<std::string> findUnplayableWave(const std::vector<Wave>& waves);
 
 /// Picture paths of the corridor's four faces. The default is the tomb.
 struct CorridorArt {

@@ -13,7 +13,6 @@ namespace {
 constexpr double minimumStat = 10;
 constexpr double minimumDamage = 1;
 constexpr double gearBonusShare = 0.12;  // The share of a stat that is left for armour and items to supply.
-constexpr int slotCount = 9;
 
 /// The straight line along which raiders and monsters grow.
 double statAtLevel(double level) {
@@ -21,7 +20,7 @@ double statAtLevel(double level) {
 }
 
 int alongStaminaCurve(double gearLevel, int start, int end) {
-    return base::roundToInt(base::easeOutSine(gearLevel, start, end - start, slotCount * maxGearLevel));
+    return base::roundToInt(base::easeOutSine(gearLevel, start, end - start, gearSlotCount * maxGearLevel));
 }
 
 double raiderStat(double averageGearLevel, int gearBonus) {
@@ -91,8 +90,8 @@ void applyWornGear(PlayerInfo& player, const Tuning& tuning) {
     calculateStaminaMeter(player, tuning);
 }
 
-std::array<GearSlotEntry, 9> getQualityOrderedGearTable(const PlayerInfo& player, base::Random& random) {
-    std::array<GearSlotEntry, slotCount> slots;
+GearSlots getQualityOrderedGearTable(const PlayerInfo& player, base::Random& random) {
+    GearSlots slots;
     auto next = slots.begin();
     for (const Raider raider : allOf<Raider>) {
         for (const GearType type : allOf<GearType>) {
@@ -101,7 +100,7 @@ std::array<GearSlotEntry, 9> getQualityOrderedGearTable(const PlayerInfo& player
     }
     // Each draw covers the whole list. That is slightly biased, and the odds of recipes include the bias.
     for (GearSlotEntry& slot : slots) {
-        std::swap(slot, slots[random.between(1, slotCount) - 1]);
+        std::swap(slot, slots[random.between(1, gearSlotCount) - 1]);
     }
     std::ranges::stable_sort(slots, {}, &GearSlotEntry::gearLevel);
     return slots;
@@ -116,7 +115,7 @@ int shownStamina(int stored, const Tuning& tuning) {
 }
 
 void calculateMonsterStats(MonsterRecord& monster, const LevelId& level, const PlayerInfo& player) {
-    const double partyAverage = base::round(static_cast<double>(player.gearLevel) / slotCount);
+    const double partyAverage = base::round(static_cast<double>(player.gearLevel) / gearSlotCount);
     const double scale = statAtLevel(level.type == DungeonKind::normal ? level.dungeon : partyAverage);
     double& damage = monster.weapon.damage;
     monster.health = std::max(minimumStat, base::round(scale * monster.health));

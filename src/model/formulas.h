@@ -1,7 +1,6 @@
 // The game's arithmetic: stats from gear, monsters scaled to their level, damage, stamina and combos.
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "base/random.h"
@@ -26,7 +25,7 @@ void calculateStaminaMeter(PlayerInfo& player, const Tuning& tuning);
 void applyWornGear(PlayerInfo& player, const Tuning& tuning);
 
 /// The nine slots from weakest to strongest, ties in random order.
-[[nodiscard]] std::array<GearSlotEntry, 9> getQualityOrderedGearTable(const PlayerInfo& player, base::Random& random);
+[[nodiscard]] GearSlots getQualityOrderedGearTable(const PlayerInfo& player, base::Random& random);
 
 /// A level's stamina cost in stored units at this gear level along the cost curve, offset included.
 [[nodiscard]] int calculateStaminaCost(double gearLevel, const Tuning& tuning);

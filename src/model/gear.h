@@ -1,6 +1,7 @@
 // A piece of gear, and the stats that three of them give a raider.
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ constexpr auto enumeratorNames(GearCategory) {
                        "itemBlue");
 }
 
+/// The party wears one item of each category.
+inline constexpr int gearSlotCount = static_cast<int>(base::enumCount<GearCategory>);
+
 [[nodiscard]] constexpr GearCategory categoryOf(GearType type, Raider raider) {
     return static_cast<GearCategory>(static_cast<int>(type) * 3 + static_cast<int>(raider));
 }
@@ -49,6 +53,9 @@ struct ItemNameEntry {
     bool operator==(const ItemNameEntry&) const = default;
 };
 
+/// A weapon's entry for each fusion level; an empty one has no pattern of its own. The first is never empty.
+using FusionPatterns = std::vector<std::optional<HitPatternEntry>>;
+
 struct InventoryItem {
     std::string name;  ///< The catalogue key.
     ItemNameEntry string;
@@ -68,8 +75,7 @@ struct InventoryItem {
     int strength = 0;
 
     // Weapons only.
-    /// One entry a fusion level; an empty one has no pattern of its own. The first is never empty.
-    std::vector<std::optional<HitPatternEntry>> hitPatterns;
+    FusionPatterns hitPatterns;
     HitPattern hitPattern;
     int dmgBase = 0;
     int experience = 0;  ///< Starts at `gearLevel`.
@@ -97,6 +103,8 @@ struct GearSlotEntry {
     Raider color = Raider::red;
     int gearLevel = 1;
 };
+
+using GearSlots = std::array<GearSlotEntry, gearSlotCount>;
 
 /// A weapon's fusion level, from 1 to the number of its `hitPatterns`.
 [[nodiscard]] int fusionLevel(const InventoryItem& weapon);

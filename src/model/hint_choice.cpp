@@ -115,6 +115,7 @@ void logCounters(const PlayerInfo& player, const base::Log& log) {
         log.line("{}: count = {}, lastHint = {}, lastCounts = {}", nameOf(hint), counter.count, counter.lastHint,
                  fmt::join(counter.lastCounts, " "));
     }
+    log.line("revival = {}", player.hintTracker[Hint::reviveCharacter].revival);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void removeItemFromInventory(PlayerInfo& player, LootDrop counter, int count, co
     Inventory& inventory = player.inventory;
     const int held = inventory.count(counter);
     if (count > held) {
-        log.line("The Player doesn't have enough of {} in their inventory to remove that many.", nameOf(counter));
+        log.line("The Player doesn't have enough of {}in their inventory to remove that many.", nameOf(counter));
     }
     const int removed = std::clamp(count, 0, held);
     if (counter == LootDrop::recipe) {

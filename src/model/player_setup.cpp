@@ -42,11 +42,8 @@ DungeonList rebuildList(const DungeonList& old, DungeonKind kind, const Catalogu
             carryProgressOver(entry, list.emplace_back(*std::move(rebuilt)));
         }
     }
-    const int freshDungeons = list.empty() ? tuning.levelVars.dungeonsToCache[kind] : 0;
-    for (int number = 1; number <= freshDungeons; ++number) {
-        if (std::optional<DungeonEntry> entry = catalogues.dungeons.build(kind, number, tuning)) {
-            list.push_back(*std::move(entry));
-        }
+    if (list.empty()) {
+        return firstDungeons(kind, catalogues.dungeons, tuning);
     }
     renumber(list);
     return list;

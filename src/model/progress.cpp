@@ -50,15 +50,17 @@ std::optional<LevelId> findFirstIncompleteDungeonAndLevel(const PlayerInfo& play
 std::optional<LevelId> nextDungeonIsLockedMission(const PlayerInfo& player, const Tuning& tuning,
                                                   const base::Log& log) {
     const std::optional<LevelId> normal = findFirstIncompleteDungeonAndLevel(player, DungeonKind::normal);
-    const std::optional<LevelId> toll = findFirstIncompleteDungeonAndLevel(player, DungeonKind::toll);
-    if (!normal || !toll) {
+    if (!normal) {
         return std::nullopt;
     }
-
     const auto cleared = std::ranges::count_if(dungeonAt(player, *normal).levels, isClear);
     const int needed = tuning.levelVars.numberOfCompleteNormalLevelsNeededForTollPopup;
     log.line("Complete levels = {} / numberOfCompleteNormalLevelsNeededForTollPopup = {}", cleared, needed);
 
+    const std::optional<LevelId> toll = findFirstIncompleteDungeonAndLevel(player, DungeonKind::toll);
+    if (!toll) {
+        return std::nullopt;
+    }
     const DungeonEntry& mission = dungeonAt(player, *toll);
     const bool offered = cleared >= needed && mission.availableAtDungonLevel <= player.nextNormalDungeon() &&
                          !mission.levels.empty() && !isClear(mission.levels.back());

@@ -9,8 +9,6 @@
 namespace model {
 namespace {
 
-constexpr std::size_t mostMonstersInWave = 3;
-
 /// Keeps the first expectation that fails.
 class Findings {
 public:
@@ -90,15 +88,9 @@ void checkDungeon(Findings& findings, DungeonKind kind, const DungeonEntry& entr
         findings.expect(level.id == id && level.index == number, subject, "has a misnumbered level");
         findings.expect(level.gameSpeed > Milliseconds::zero(), subject, "has a level without a row tick");
         findings.expect(level.staminaCost >= 0, subject, "has a negative stamina cost");
-        int battles = 0;
-        for (const Wave& wave : level.monsters) {
-            if (const auto* monsters = std::get_if<MonsterWave>(&wave)) {
-                findings.expect(!monsters->specs.empty() && monsters->specs.size() <= mostMonstersInWave, subject,
-                                "has an empty or overfull wave");
-                ++battles;
-            }
-        }
-        findings.expect(level.battles == battles, subject, "miscounts its battles");
+        const std::optional<std::string> waveFault = findUnplayableWave(level.monsters);
+        findings.expect(!waveFault, subject + ':', waveFault.value_or(""));
+        findings.expect(level.battles == countBattles(level.monsters), subject, "miscounts its battles");
     }
 }
 

@@ -59,7 +59,7 @@ struct TileGame {
     Milliseconds tileMovmentSpeedMinimum{120};
     int minimumNumberOfTouchingTiles = 3;
 
-    int maxNumberofMonstersAtOnce = 3;
+    int maxNumberofMonstersAtOnce = maxMonstersInWave;
     std::array<double, 2> monsterXPositionsForTwo{-76, 76};
     std::array<double, 3> monsterXPositionsForThree{-122, 0, 122};
     std::array<double, 3> monsterHealthScale{1, 0.9, 0.75};  ///< For one, two and three monsters.

@@ -27,7 +27,8 @@ TEST_F(Belongings, TakingMoreThanIsHeldLeavesNothingAndIsLogged) {
         removeItemFromInventory(player, counter, 5, log);
         EXPECT_EQ(player.inventory.count(counter), 0);
     }
-    EXPECT_EQ(logged.size(), 3U);
+    ASSERT_EQ(logged.size(), 3U);
+    EXPECT_EQ(logged[2], "The Player doesn't have enough of rockin their inventory to remove that many.");
 }
 
 TEST_F(Belongings, TheLowestWeaponIgnoresThoseBelowLevelThree) {

@@ -145,6 +145,13 @@ TEST_F(Saves, ANameThatIsNotUtf8StillSaves) {
     EXPECT_EQ(restart().playerInfo.name, "Bad\uFFFD");
 }
 
+TEST_F(Saves, TimesAndSumsBeyondTheLargestCountStillLoad) {
+    player.dungeonTimes[normal][1][1] = 48h;
+    player.hintTracker[Hint::lootValue].count = 8 * maxCount;
+    ASSERT_TRUE(saveFile.savePlayerInfo(player));
+    EXPECT_EQ(bestTime(restart().playerInfo, {normal, 1, 1}), 48h) << logged.back();
+}
+
 TEST_F(Saves, WhicheverFileOperationFailsOneWholeRecordRemains) {
     for (const bool forGood : {false, true}) {
         int failures = 0;
@@ -190,6 +197,7 @@ TEST_F(Saves, EachUnusableSaveIsMovedAsideUnderANewName) {
         patched("add", "/inventory/recipeType/0", "normal"),
         patched("replace", "/characterRed/armor", 0),
         patched("replace", "/normalDungeonList/0/levels/0/gameSpeed", 0),
+        patched("replace", "/normalDungeonList/0/levels/0/monsters/0", Json::array({"chest", 3, "locked"})),
     };
     for (const std::string& save : saves) {
         const StartingPlayer started = startWith(save);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "base/enums.h"
 #include "model/catalogue/content_error.h"
@@ -49,6 +50,8 @@ public:
         if constexpr (base::NamedEnum<T>) {
             return enumeratorNamed<T>(get<std::string>(column));
         } else {
+            // The library would cut a fraction off without a word.
+            require(!std::is_same_v<T, int> || at(column).is_number_integer(), "\"{}\" must be a whole number", column);
             return at(column).get<T>();
         }
     }

@@ -14,11 +14,13 @@ namespace {
 
 constexpr int staminaCostSeed = 222;
 
-/// A party whose nine items are all of a dungeon's number has that many times this gear level.
-constexpr int gearSlots = 9;
-
 constexpr int parPerBattle = 30000;
 constexpr double dungeonWithNoPar = 200;
+
+/// That of a party whose items are all of the dungeon's number.
+int idealGearLevel(int dungeon) {
+    return gearSlotCount * dungeon;
+}
 
 Milliseconds defaultPar(int dungeon, int battles) {
     const double share = 1 - dungeon / dungeonWithNoPar;
@@ -60,8 +62,7 @@ DungeonLevel buildLevel(const LevelTemplate& given, const LevelId& id, const Tun
     level.index = id.level;
     level.name = given.name;
     level.monsters = given.monsters;
-    level.battles = static_cast<int>(std::ranges::count_if(
-        given.monsters, [](const Wave& wave) { return std::holds_alternative<MonsterWave>(wave); }));
+    level.battles = countBattles(level.monsters);
     level.gameSpeed = given.gameSpeed.value_or(tuning.tileGame.tileSpawnSpeed);
     level.par = given.par.value_or(defaultPar(id.dungeon, level.battles));
     return level;
@@ -69,12 +70,12 @@ DungeonLevel buildLevel(const LevelTemplate& given, const LevelId& id, const Tun
 
 /// Over a dungeon the requirement climbs to gear one level below the dungeon's number.
 void setGearLevels(DungeonLevel& level, const LevelTemplate& given, int levelCount) {
-    const int ideal = gearSlots * level.id.dungeon;
-    const double climbed = static_cast<double>(gearSlots * level.index) / levelCount;
-    const int required = base::roundToInt(climbed + (ideal - 2 * gearSlots));
-    level.gearLevelRequired = std::max(gearSlots, given.gearLevelRequired.value_or(required));
+    const int ideal = idealGearLevel(level.id.dungeon);
+    const double climbed = static_cast<double>(gearSlotCount * level.index) / levelCount;
+    const int required = base::roundToInt(climbed + (ideal - 2 * gearSlotCount));
+    level.gearLevelRequired = std::max(gearSlotCount, given.gearLevelRequired.value_or(required));
     level.yellowDifficultyIndicator = given.yellowDifficultyIndicator.value_or(ideal);
-    level.redDifficultyIndicator = given.redDifficultyIndicator.value_or(ideal - gearSlots);
+    level.redDifficultyIndicator = given.redDifficultyIndicator.value_or(ideal - gearSlotCount);
 }
 
 void setDifficulty(DungeonLevel& level, const LevelTemplate& given, int levelCount) {
@@ -90,7 +91,7 @@ std::vector<int> defaultStaminaCosts(DungeonKind kind, std::span<const DungeonTe
     std::vector<int> costs(given.levels.size());
     if (kind == DungeonKind::normal) {
         std::ranges::transform(drawCostOffsets(upToDungeon, tuning.levelVars), costs.begin(), [&](int offset) {
-            return calculateStaminaCost(gearSlots * given.dungeon.index + offset, tuning);
+            return calculateStaminaCost(idealGearLevel(given.dungeon.index) + offset, tuning);
         });
     } else if (kind == DungeonKind::toll) {
         const int offset = tuning.levelVars.staminaTollDungeonCostOffSet;

@@ -31,7 +31,7 @@ void grantSkippedDungeons(PlayerInfo& player, const DungeonCatalogue& catalogue,
 /// Drops the first `count` dungeons and fills the list up again, as far as the catalogue goes.
 void advance(DungeonList& list, DungeonKind kind, std::ptrdiff_t count, const DungeonCatalogue& catalogue,
              const Tuning& tuning) {
-    int lastNumber = list.empty() ? 0 : std::max(0, list.back().dungeon.index);
+    int lastNumber = list.empty() ? 0 : list.back().dungeon.index;
     list.erase(list.begin(), list.begin() + std::min(count, std::ssize(list)));
     while (std::ssize(list) < tuning.levelVars.dungeonsToCache[kind] && lastNumber < catalogue.count(kind)) {
         list.push_back(*catalogue.build(kind, ++lastNumber, tuning));
@@ -40,6 +40,13 @@ void advance(DungeonList& list, DungeonKind kind, std::ptrdiff_t count, const Du
 
 }  // namespace
 
+DungeonList firstDungeons(DungeonKind kind, const DungeonCatalogue& catalogue, const Tuning& tuning) {
+    DungeonList list;
+    advance(list, kind, 0, catalogue, tuning);
+    renumber(list);
+    return list;
+}
+
 void updateDungeonList(PlayerInfo& player, const DungeonCatalogue& catalogue, const Tuning& tuning,
                        const base::Log& log) {
     if (!hasContent(player, log)) {
@@ -47,10 +54,7 @@ void updateDungeonList(PlayerInfo& player, const DungeonCatalogue& catalogue, co
     }
     grantSkippedDungeons(player, catalogue, tuning);
     for (const DungeonKind kind : allOf<DungeonKind>) {
-        DungeonList& list = player.dungeonLists[kind];
-        list.clear();
-        advance(list, kind, 0, catalogue, tuning);
-        renumber(list);
+        player.dungeonLists[kind] = firstDungeons(kind, catalogue, tuning);
     }
 }
 

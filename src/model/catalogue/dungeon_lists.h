@@ -8,6 +8,9 @@
 
 namespace model {
 
+/// As many of the kind's first dungeons as the record caches.
+[[nodiscard]] DungeonList firstDungeons(DungeonKind kind, const DungeonCatalogue& catalogue, const Tuning& tuning);
+
 /// Replaces the three lists with the first dungeons of each kind.
 void updateDungeonList(PlayerInfo& player, const DungeonCatalogue& catalogue, const Tuning& tuning,
                        const base::Log& log);

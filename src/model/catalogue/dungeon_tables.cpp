@@ -6,17 +6,19 @@
 namespace model {
 namespace {
 
-constexpr std::size_t largestWave = 3;
 constexpr std::size_t mostTags = 2;
 
 std::optional<Milliseconds> findTime(const ContentRow& row, const char* column) {
     return row.has(column) ? std::optional(Milliseconds(row.positive<int>(column))) : std::nullopt;
 }
 
+bool isNamed(const ContentRow& row) {
+    return !row.find<std::string>("name").value_or("").empty();
+}
+
 /// A missing or empty name becomes the noun and the row's number, as in "Dungeon7".
 std::string readName(const ContentRow& row, std::string_view noun) {
-    const std::string name = row.find<std::string>("name").value_or("");
-    return name.empty() ? fmt::format("{}{}", noun, row.number()) : name;
+    return isNamed(row) ? row.get<std::string>("name") : fmt::format("{}{}", noun, row.number());
 }
 
 ChestWave readChest(const nlohmann::json& entry) {
@@ -26,7 +28,6 @@ ChestWave readChest(const nlohmann::json& entry) {
 }
 
 MonsterWave readMonsterWave(const nlohmann::json& entry, const MonsterCatalogue& monsters) {
-    require(entry.size() <= largestWave, "a wave has at most {} monsters", largestWave);
     MonsterWave wave{.specs = entry.get<std::vector<std::string>>()};
     for (const std::string& spec : wave.specs) {
         monsters.check(spec);
@@ -42,10 +43,11 @@ std::vector<Wave> readWaves(const nlohmann::json& entries, const MonsterCatalogu
         if (entry[0] == "chest") {
             waves.emplace_back(readChest(entry));
         } else {
-            // The battle takes the monster waves to be a level's first entries.
-            require(waves.empty() || std::holds_alternative<MonsterWave>(waves.back()), "a chest comes before a wave");
             waves.emplace_back(readMonsterWave(entry, monsters));
         }
+    }
+    if (const std::optional<std::string> fault = findUnplayableWave(waves)) {
+        throw ContentError(*fault);
     }
     return waves;
 }
@@ -57,6 +59,7 @@ LevelTemplate readLevel(const ContentRow& row, DungeonKind kind, const MonsterCa
     } else {
         row.allowColumns({"name", "staminaCost", "par", "gameSpeed", "monsters", "difficulty"});
     }
+    require(row.find<int>("staminaCost").value_or(0) >= 0, "\"staminaCost\" must not be negative");
     return {
         .name = readName(row, "Level"),
         .staminaCost = row.find<int>("staminaCost"),
@@ -76,8 +79,7 @@ DungeonInfo readDungeonInfo(const ContentRow& row) {
     info.name = readName(row, "Dungeon");
 
     using Tags = std::vector<std::string>;
-    const bool isNamed = !row.find<std::string>("name").value_or("").empty();
-    const Tags tags = isNamed ? row.find<Tags>("tags").value_or(Tags{}) : Tags{"tag1", "tag2"};
+    const Tags tags = isNamed(row) ? row.find<Tags>("tags").value_or(Tags{}) : Tags{"tag1", "tag2"};
     require(tags.size() <= mostTags, "a dungeon has at most {} tags", mostTags);
     if (!tags.empty()) {
         info.tag1 = tags[0];

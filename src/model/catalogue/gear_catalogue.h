@@ -18,9 +18,6 @@ struct GearRow {
     std::optional<Ingredients> ingredients;  ///< In place of drawn ones.
 };
 
-/// A weapon's entry for each fusion level; an empty one has no pattern of its own.
-using FusionPatterns = std::vector<std::optional<HitPatternEntry>>;
-
 class GearCatalogue {
 public:
     /// Throws ContentError.

@@ -82,8 +82,25 @@ AttackPatternTemplate readSpawnRule(const ContentRow& row) {
         }
     }
     const bool hasRows = rule.pattern && !rule.pattern->empty();
+    require(hasRows || !row.has("rest"), "\"rest\" needs a pattern");
     require(hasRows || rule.power != AttackPower(PowerWord::all), "a power of \"all\" needs a pattern");
     return rule;
+}
+
+bool isTileCount(const AttackPower& power) {
+    const int* tiles = std::get_if<int>(&power);
+    return tiles ? *tiles > 0 : power == AttackPower(PowerWord::all);
+}
+
+/// A colour has no use for a power, a change of speed reads it as milliseconds and every other effect as tiles.
+bool hasFittingPower(const SpecialAttack& attack) {
+    if (std::ranges::find(colorEffects, attack.effect) != colorEffects.end()) {
+        return true;
+    }
+    if (changesSpeed(attack)) {
+        return attack.power != AttackPower(0) && attack.power != AttackPower(PowerWord::all);
+    }
+    return isTileCount(attack.power);
 }
 
 SpecialAttack readSpecialAttack(const ContentRow& row) {
@@ -92,6 +109,7 @@ SpecialAttack readSpecialAttack(const ContentRow& row) {
     SpecialAttack attack;
     attack.effect = row.get<SpecialEffect>("effect");
     applyPattern(readSpawnRule(row), attack);
+    require(hasFittingPower(attack), "\"power\" does not suit a {} attack", nameOf(attack.effect));
     if (attack.effect == SpecialEffect::bomb || attack.effect == SpecialEffect::randomize) {
         attack.radius = row.positive<int>("radius");
         require(attack.radius <= largestRadius, "\"radius\" must be at most {}", largestRadius);
@@ -142,6 +160,7 @@ MonsterCatalogue::MonsterCatalogue(const std::filesystem::path& contentDirectory
         AttackPatternTemplate pattern = readSpawnRule(row);
         pattern.token = row.get<std::string>("token");
         require(!pattern.token.empty(), "\"token\" is empty");
+        require(!pattern.power || isTileCount(*pattern.power), "\"power\" must be above 0 or \"all\"");
         require(baseName(pattern.token) == pattern.token, "\"{}\" contains an earlier token", pattern.token);
         patterns_.push_back(std::move(pattern));
     });

@@ -9,8 +9,7 @@
 namespace model {
 namespace {
 
-constexpr int slotCount = 9;
-constexpr Range medianSlots{2, slotCount - 3};
+constexpr Range medianSlots{2, gearSlotCount - 3};
 
 /// Keeps an eased draw of exactly 0 on the first slot.
 constexpr double slotMargin = 0.01;
@@ -139,8 +138,8 @@ GearSlotEntry RecipeResolver::pickGearSlot(const GearSlots& slots, int ceiling, 
     log_.line("{}, Gear Gap = {}", lags ? "easeInCubic" : "easeInSine", gap);
     const double eased = (lags ? base::easeInCubic : base::easeInSine)(random_.fraction(), 0, 1, 1);
 
-    const double place = base::easeNone(eased, slotMargin, slotCount - slotMargin, 1);
-    const int number = std::min(static_cast<int>(std::ceil(place)), slotCount);
+    const double place = base::easeNone(eased, slotMargin, gearSlotCount - slotMargin, 1);
+    const int number = std::min(static_cast<int>(std::ceil(place)), gearSlotCount);
     const GearSlotEntry& slot = slots[number - 1];
     log_.line("Slot {}: {} {}, gear level {}, equipped {}", number, nameOf(slot.color), nameOf(slot.type),
               slot.gearLevel, slot.isEquipped);
@@ -163,7 +162,7 @@ GearSlotEntry RecipeResolver::pickPurchasedSlot(const GearSlots& slots, const Re
     if (random_.fraction() < options.chanceOfUpgradingMedian) {
         return take("Median", random_.between(medianSlots.low, medianSlots.high));
     }
-    return take("Random", random_.between(1, slotCount));
+    return take("Random", random_.between(1, gearSlotCount));
 }
 
 }  // namespace model

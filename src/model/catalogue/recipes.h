@@ -1,7 +1,6 @@
 // Turning a recipe or a bought chest into a piece of gear that suits the player's progress.
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "base/log.h"
@@ -50,8 +49,6 @@ public:
                                            bool onlyHigher) const;
 
 private:
-    using GearSlots = std::array<GearSlotEntry, 9>;
-
     [[nodiscard]] Range qualityWindow(int baseQuality, RecipeSource source, const PlayerInfo& player,
                                       const RecipeOptions& options) const;
     [[nodiscard]] int drawQuality(Range window, const RecipeOptions& options);

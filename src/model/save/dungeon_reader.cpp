@@ -1,13 +1,13 @@
 #include <charconv>
+#include <cmath>
 
-#include "base/numbers.h"
 #include "model/save/section_readers.h"
 
 namespace model {
 namespace {
 
 Milliseconds readMilliseconds(const JsonValue& json) {
-    return Milliseconds(base::roundToInt(json.asNumber()));
+    return Milliseconds(std::llround(json.asNumber(JsonValue::longestTime)));
 }
 
 bool beginsWith(const JsonValue& wave, std::string_view word) {
@@ -15,20 +15,20 @@ bool beginsWith(const JsonValue& wave, std::string_view word) {
     return !parts.empty() && parts.front().isText() && parts.front().asText() == word;
 }
 
-void readWaves(const JsonValue& json, DungeonLevel& level) {
+std::vector<Wave> readWaves(const JsonValue& json) {
+    std::vector<Wave> waves;
     for (const JsonValue& wave : json.elements()) {
         if (beginsWith(wave, "end")) {
-            return;
+            break;
         }
         if (beginsWith(wave, "chest")) {
             const std::vector<JsonValue> parts = wave.elements(3);
-            level.monsters.emplace_back(
-                ChestWave{.quality = parts[1].asNumber(), .locked = parts[2].asText() == "locked"});
+            waves.emplace_back(ChestWave{.quality = parts[1].asNumber(), .locked = parts[2].asText() == "locked"});
         } else {
-            level.monsters.emplace_back(MonsterWave{wave.listOf(&JsonValue::asText)});
-            ++level.battles;
+            waves.emplace_back(MonsterWave{wave.listOf(&JsonValue::asText)});
         }
     }
+    return waves;
 }
 
 DifficultyIndicator readIndicator(const std::optional<JsonValue>& json) {
@@ -69,7 +69,8 @@ DungeonLevel readLevel(const JsonValue& json) {
     level.redDifficultyIndicator = readIndicator(json.find("redDifficultyIndicator"));
     level.par = readMilliseconds(json["par"]);
     level.gameSpeed = readMilliseconds(json["gameSpeed"]);
-    readWaves(json["monsters"], level);
+    level.monsters = readWaves(json["monsters"]);
+    level.battles = countBattles(level.monsters);
     if (level.id.type != DungeonKind::special || json.find("staminaCost")) {
         level.staminaCost = json["staminaCost"].asInt();
     }

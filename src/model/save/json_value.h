@@ -21,6 +21,9 @@ struct JsonError : std::runtime_error {
 /// for each other, since not every writer can tell them apart.
 class JsonValue {
 public:
+    /// The `asNumber` limit for times: any clock passes, and no sum or difference of them overflows.
+    static constexpr double longestTime = 1e12;
+
     JsonValue(const nlohmann::json& value, std::string path) : value_(&value), path_(std::move(path)) {}
 
     /// Throws a `JsonError` that begins with this value's path.

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "model/new_record.h"
@@ -10,9 +11,6 @@
 
 namespace model {
 namespace {
-
-/// Some thirty thousand years: any clock passes, and no difference of two times overflows.
-constexpr double longestSeconds = 1e12;
 
 nlohmann::json parse(std::string_view text) {
     return nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
@@ -27,7 +25,7 @@ void readIfPresent(const JsonValue& json, std::string_view key, T& field, Read r
 }
 
 Seconds readSeconds(const JsonValue& json) {
-    return Seconds(std::llround(json.asNumber(longestSeconds)));
+    return Seconds(std::llround(json.asNumber(JsonValue::longestTime)));
 }
 
 WallTime readWallTime(const JsonValue& json) {
@@ -90,11 +88,16 @@ TutorialState readTutorialState(const std::optional<JsonValue>& json) {
     return json->asBool() ? TutorialState::done : TutorialState::pending;
 }
 
+/// A measure can be a sum of counts, and so lie beyond what any one count may reach.
+int readMeasure(const JsonValue& json) {
+    return static_cast<int>(std::clamp<double>(json.asNumber(std::numeric_limits<int>::max()), -maxCount, maxCount));
+}
+
 void readHintCounter(const JsonValue& json, HintCounter& counter) {
     const std::size_t historyLength = counter.lastCounts.size();
-    counter.count = json["count"].asInt();
+    counter.count = readMeasure(json["count"]);
     counter.lastHint = json["lastHint"].asInt();
-    counter.lastCounts = json["lastCounts"].listOf(&JsonValue::asInt);
+    counter.lastCounts = json["lastCounts"].listOf(readMeasure);
     counter.lastCounts.resize(historyLength);
     readIfPresent(json, "revival", counter.revival, &JsonValue::asInt);
 }
