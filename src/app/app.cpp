@@ -3,6 +3,7 @@
 #include "app/data_directory.h"
 #include "host/settings_file.h"
 #include "screens/battle/scenes.h"
+#include "screens/loot/scenes.h"
 
 namespace app {
 namespace {
@@ -53,6 +54,7 @@ App::App(const Options& options, const Surroundings& surroundings)
            .contentDirectory = dataDirectory_ / "content"}) {
     tuning_.inputVars.drawDebugButtons = options.debugPanel;
     battle::registerScenes(ui_);
+    loot::registerScenes(ui_);
 }
 
 void App::start(const platform::LaunchArgs& launchArgs) {

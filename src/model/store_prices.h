@@ -97,7 +97,7 @@ struct PurchasedItemsVars {
     int tollSkipPrice = 2;
     Seconds tollWaitTime{240};
 
-    int starterPackShows = 3;
+    int starterPackShows = 4;
     int starterPackTries = 2;
     Seconds starterPackTime{7200};
     /// One or three consumables, then a chest.
