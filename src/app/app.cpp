@@ -4,6 +4,8 @@
 #include "host/settings_file.h"
 #include "screens/battle/scenes.h"
 #include "screens/loot/scenes.h"
+#include "screens/menus/scenes.h"
+#include "screens/title/scenes.h"
 
 namespace app {
 namespace {
@@ -55,6 +57,8 @@ App::App(const Options& options, const Surroundings& surroundings)
     tuning_.inputVars.drawDebugButtons = options.debugPanel;
     battle::registerScenes(ui_);
     loot::registerScenes(ui_);
+    title::registerScenes(ui_);
+    menus::registerScenes(ui_);
 }
 
 void App::start(const platform::LaunchArgs& launchArgs) {
