@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "base/log.h"
+#include "kit/art_catalogue.h"
+#include "kit/images.h"
+#include "model/catalogue/catalogues.h"
+#include "model/tuning.h"
+
+namespace {
+
+const std::filesystem::path dataDirectory = DUNMARROW_DATA_DIR;
+
+/// Width and height stand at a fixed place in a PNG file's header.
+std::array<int, 2> pixelSize(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    stream.seekg(16);
+    std::array<int, 2> size{};
+    for (int& side : size) {
+        for (int byte = 0; byte < 4 && stream; ++byte) {
+            side = side * 256 + stream.get();
+        }
+    }
+    return size;
+}
+
+TEST(Pictures, EverySheetIsBakedAtItsStatedSizeInAllVariants) {
+    for (const auto& table : std::filesystem::directory_iterator(dataDirectory / "content/art")) {
+        for (const nlohmann::json& sheet : nlohmann::json::parse(std::ifstream(table.path()))) {
+            const std::string stem = (dataDirectory / sheet.at("image").get<std::string>()).replace_extension();
+            const std::array<int, 2> size = sheet.at("size");
+            for (const auto& [suffix, scale] : {std::pair{".png", 1}, {"-x2.png", 2}, {"-x4.png", 4}}) {
+                EXPECT_EQ(pixelSize(stem + suffix), (std::array{size[0] * scale, size[1] * scale})) << stem << suffix;
+            }
+        }
+    }
+}
+
+TEST(Pictures, EveryMonsterAndPieceOfGearHasItsOwn) {
+    const base::Log log;
+    const kit::ArtCatalogue art(dataDirectory / "content/art", log);
+    const model::Catalogues catalogues(dataDirectory / "content");
+    const auto pictureOf = [&](const model::SheetFrame& frame) { return art.frame(kit::imageOf(frame)).picture; };
+
+    for (const auto& [name, monster] : catalogues.monsters.records()) {
+        EXPECT_NE(pictureOf(monster.look.image), "") << name;
+    }
+    const model::Tuning tuning;
+    for (const model::GearCategory category : base::allOf<model::GearCategory>) {
+        model::InventoryItem previous;
+        for (int level = 1; level <= model::maxGearLevel; ++level) {
+            const model::InventoryItem item = catalogues.gear.getInventoryItem(level, category, tuning);
+            const std::string icon = pictureOf(item.foregroundImageSheetOptions);
+            EXPECT_NE(icon, "") << item.name;
+            if (level > 1 && item.name != previous.name) {
+                EXPECT_NE(icon, pictureOf(previous.foregroundImageSheetOptions)) << item.name;
+            }
+            EXPECT_NE(pictureOf(item.backgroundImageSheetOptions), "") << item.name;
+            previous = item;
+        }
+    }
+}
+
+}  // namespace
