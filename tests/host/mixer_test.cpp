@@ -7,6 +7,7 @@
 
 #include "drive/temporary_directory.h"
 #include "host/audio/channel_mixer.h"
+#include "host/audio/limiter.h"
 #include "host/clocks.h"
 
 namespace host {
@@ -106,7 +107,10 @@ TEST_P(MixerTest, FadesScaleTheVolumeAndLeaveItAsItWas) {
     mixer.fadeOut(2, 400ms);
     pass(200ms);
     EXPECT_DOUBLE_EQ(mixer.gain(2), 0.2);
-    pass(200ms);
+    mixer.fadeOut(2, 1s);
+    pass(100ms);
+    EXPECT_DOUBLE_EQ(mixer.gain(2), 0.1);
+    pass(100ms);
     EXPECT_FALSE(mixer.isActive(2));
     mixer.play(second, {.channel = 2});
     EXPECT_DOUBLE_EQ(mixer.gain(2), 0.8);
@@ -126,6 +130,17 @@ TEST_P(MixerTest, AMissingSoundIsLoggedOnceAndPlaysNothing) {
     EXPECT_EQ(mixer.play(mixer.load("absent.ogg")), std::nullopt);
     EXPECT_EQ(mixer.load("absent.ogg").duration, 0ms);
     EXPECT_THAT(logLines, testing::ElementsAre("Missing sound absent.ogg"));
+}
+
+TEST(Limiter, TurnsDownOnlyWhatWouldClipAndOnlyForAMoment) {
+    std::vector<float> samples(44100, 0.5F);
+    samples[1001] = -2;
+    Limiter().apply(samples);
+    EXPECT_EQ(samples[999], 0.5F);
+    EXPECT_NEAR(samples[1001], -1, 0.05);
+    EXPECT_NEAR(samples[1000], 0.25, 0.02);
+    EXPECT_NEAR(samples[1002], 0.25, 0.02);
+    EXPECT_EQ(samples.back(), 0.5F);
 }
 
 }  // namespace

@@ -124,6 +124,9 @@ void ChannelMixer::setVolume(int channel, double volume) {
 void ChannelMixer::fadeOut(int channel, Time time) {
     if (Voice* voice = activeVoice(channel)) {
         const Time position = positionOf(*voice);
+        if (voice->fade.to == 0 && voice->end <= position + time) {
+            return;  // A slower fade would be cut short, with a click, where the running one ends.
+        }
         voice->fade = {.start = position, .length = time, .from = voice->fade.levelAt(position), .to = 0};
         voice->end = std::min(voice->end, position + time);
     }

@@ -20,11 +20,18 @@ bool openSoundCard() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
-    if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, samplesPerBuffer) != 0) {
+    // Floats let the channels add up beyond full scale. SDL converts their sum to what the card wants: sounds that
+    // were resampled one by one would no longer loop without a seam.
+    if (Mix_OpenAudioDevice(sampleRate, AUDIO_F32SYS, stereo, samplesPerBuffer, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     return true;
+}
+
+/// Runs on SDL's audio thread.
+void limit(void* limiter, Uint8* mix, int bytes) {
+    static_cast<Limiter*>(limiter)->apply({reinterpret_cast<float*>(mix), bytes / sizeof(float)});
 }
 
 }  // namespace
@@ -34,11 +41,16 @@ std::unique_ptr<Speaker> Speaker::open(const base::Log& log) {
         log.line("No sound: {}", SDL_GetError());
         return nullptr;
     }
-    Mix_AllocateChannels(platform::Mixer::channelCount);
     return std::unique_ptr<Speaker>(new Speaker);
 }
 
+Speaker::Speaker() {
+    Mix_AllocateChannels(platform::Mixer::channelCount);
+    Mix_SetPostMix(limit, &limiter_);
+}
+
 Speaker::~Speaker() {
+    Mix_SetPostMix(nullptr, nullptr);
     for (const auto& [sound, chunk] : chunks_) {
         Mix_FreeChunk(chunk);
     }

@@ -7,6 +7,8 @@
 
 #include "base/log.h"
 
+#include "host/audio/limiter.h"
+
 struct Mix_Chunk;
 
 namespace host {
@@ -29,9 +31,11 @@ public:
     void resume(int channel);
 
 private:
-    Speaker() = default;
+    Speaker();
 
     std::map<int, Mix_Chunk*> chunks_;
+    /// Only the audio thread touches it.
+    Limiter limiter_;
 };
 
 }  // namespace host
