@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/widgets/text_field.h"
 
@@ -40,8 +41,12 @@ bool Engine::key(const KeyEvent& event) {
     }
     if (TextField* field = stage_.editedField()) {
         if (event.phase == KeyPhase::down) {
+            fieldKey_ = event.key;
             field->press(event.key);
         }
+        return true;
+    }
+    if (std::exchange(fieldKey_, std::nullopt) == event.key && event.phase == KeyPhase::up) {
         return true;
     }
     return scheduler_.dispatch(event);

@@ -1,6 +1,7 @@
 // The engine as its host sees it: time and input go in, a draw list comes out.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/scene_manager.h"
@@ -36,6 +37,8 @@ private:
     Scheduler scheduler_;
     Stage stage_;
     SceneManager scenes_;
+    /// The key last pressed in a text field. If it ended the editing, its release is still the field's.
+    std::optional<Key> fieldKey_;
 };
 
 }  // namespace engine

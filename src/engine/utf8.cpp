@@ -1,5 +1,6 @@
 #include "engine/utf8.h"
 
+#include <array>
 #include <bit>
 
 namespace engine {
@@ -31,7 +32,10 @@ char32_t takeCharacter(std::string_view& text) {
         character = character << 6 | (text.front() & 0x3F);
         text.remove_prefix(1);
     }
-    return character;
+    constexpr std::array<char32_t, 3> smallestOfLength{0x80, 0x800, 0x10000};
+    const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
+    const bool isValid = character >= smallestOfLength[length - 2] && character <= 0x10FFFF && !isSurrogate;
+    return isValid ? character : replacementCharacter;
 }
 
 void dropLastCharacter(std::string& text) {

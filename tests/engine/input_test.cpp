@@ -67,7 +67,7 @@ TEST_F(Input, ListTakesOverATouchCoastsAndStopsAtItsEnds) {
 
     engine.wheel({100, 200}, -1000);
     wait(3s);
-    EXPECT_NEAR(list->offset(), 0, 2);
+    EXPECT_NEAR(list->offset(), 0, 1e-6);
 
     list->setLocked(true);
     list->scrollTo(120, 300ms);
@@ -95,12 +95,23 @@ TEST_F(Input, FieldEditsWholeCharactersThatFit) {
     field->setPosition({100, 100});
     engine.type("unheard");
     tap({100, 100});
-    engine.type("Zo\n\xFFë");
+    engine.type("Zo\n\xFF\xC1\x81\xED\xA0\x80ë");
     engine.key({Key::backspace});
     engine.type("rbas");
     EXPECT_EQ(field->text(), "Zorba");
     tap({300, 300});
     EXPECT_EQ(last, EditPhase::ended);
+}
+
+TEST_F(Input, TheBackKeyThatLeavesAFieldGoesNoFurther) {
+    root.add<TextField>(TextFieldOptions{.size = {45, 30}})->beginEditing();
+    int heard = 0;
+    scope.onKey([&](const KeyEvent&) { return ++heard > 0; });
+    for (const int expected : {0, 2}) {
+        engine.key({Key::back, KeyPhase::down});
+        engine.key({Key::back, KeyPhase::up});
+        EXPECT_EQ(heard, expected);
+    }
 }
 
 }  // namespace

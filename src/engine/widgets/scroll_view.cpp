@@ -13,7 +13,8 @@ namespace {
 constexpr double friction = 0.9;
 constexpr double frictionPastEnd = 0.45;
 constexpr double springRate = 0.3;
-constexpr double restingSpeed = 0.2;
+constexpr double restingSpeed = 0.05;
+constexpr double restingDistance = 0.2;
 /// The share of the finger's way that the list follows beyond its ends.
 constexpr double dragPastEnd = 0.4;
 constexpr double barMargin = 3;
@@ -117,10 +118,12 @@ bool ScrollView::handleTouch(const TouchEvent& event) {
 }
 
 void ScrollView::coast() {
-    const double moved = offset() + velocity_;
+    // Once it is slow enough to stop, the last step takes it the rest of the way that it would have coasted.
+    const bool isLast = std::abs(velocity_) * friction <= restingSpeed;
+    const double moved = offset() + (isLast ? velocity_ / (1 - friction) : velocity_);
     const double nearest = std::clamp(moved, 0.0, maxOffset());
     velocity_ *= moved == nearest ? friction : frictionPastEnd;
-    coasting_ = std::abs(velocity_) > restingSpeed || std::abs(moved - nearest) > restingSpeed;
+    coasting_ = std::abs(velocity_) > restingSpeed || std::abs(moved - nearest) > restingDistance;
     setOffset(coasting_ ? std::lerp(moved, nearest, springRate) : nearest);
 }
 
