@@ -14,7 +14,7 @@ std::filesystem::path findDataDirectory() {
         if (!std::filesystem::is_directory(directory)) {
             continue;
         }
-        for (const char* folder : {"art", "content", "fonts"}) {
+        for (const char* folder : {"art", "audio", "content", "fonts"}) {
             if (!std::filesystem::is_directory(directory / folder)) {
                 throw std::runtime_error(fmt::format("the game's data lacks {}", (directory / folder).string()));
             }
