@@ -44,8 +44,23 @@ void logError(const base::Log& log, std::string_view what, const platform::Servi
     log.line("{} errorMessage = {} / errorCode = {}", what, error.message, error.code);
 }
 
-void logEntry(const base::Log& log, const platform::Achievement& entry) {
-    log.line("identifier = {} / isCompleted = {}", entry.identifier, entry.isCompleted);
+void logEvent(const base::DebugPrinter& debug, const std::optional<platform::ServiceError>& error) {
+    debug.pkp("event", {{"isError", fmt::format("{}", error.has_value())}});
+    if (error) {
+        debug.pkp("event", {{"errorMessage", error->message}, {"errorCode", std::to_string(error->code)}});
+    }
+}
+
+void logEvent(const base::DebugPrinter& debug, const platform::StartEvent& event) {
+    debug.pkp("event",
+              {{"type", event.showsSignIn ? "showSignIn" : "init"}, {"signedIn", fmt::format("{}", event.signedIn)}});
+    logEvent(debug, event.error);
+}
+
+void logEntry(const base::DebugPrinter& debug, const platform::Achievement& entry) {
+    debug.pkp("achievement", {{"identifier", entry.identifier},
+                              {"title", entry.title},
+                              {"isCompleted", fmt::format("{}", entry.isCompleted)}});
 }
 
 }  // namespace
@@ -81,6 +96,7 @@ void GameOnline::unlockIfSignedIn(AchievementKey key) {
 
 void GameOnline::startGooglePlay() {
     const auto onLogin = [this](const std::optional<platform::ServiceError>& error) {
+        logEvent(ui_.debug, error);
         if (error) {
             logError(ui_.log, "Game Services Login Failed:", *error);
         } else {
@@ -88,6 +104,7 @@ void GameOnline::startGooglePlay() {
         }
     };
     const auto onStart = [this, onLogin](const platform::StartEvent& event) {
+        logEvent(ui_.debug, event);
         if (event.error) {
             logError(ui_.log, "Game Services Start Failed:", *event.error);
         } else {
@@ -100,6 +117,7 @@ void GameOnline::startGooglePlay() {
 
 void GameOnline::startGameCenter() {
     const auto onStart = [this](const platform::StartEvent& event) {
+        logEvent(ui_.debug, event);
         if (event.signedIn) {
             completeLogin();
         } else if (!event.showsSignIn) {
@@ -133,7 +151,7 @@ void GameOnline::regrantOnAndroid(const AchievementsAnswer& answer) {
     }
     ui_.log.line("There are {} Achievements", answer.data->size());
     for (const platform::Achievement& entry : *answer.data) {
-        logEntry(ui_.log, entry);
+        logEntry(ui_.debug, entry);
         if (!entry.isCompleted) {
             regrant(entry.identifier);
         }
@@ -146,7 +164,7 @@ void GameOnline::regrantOnIPhone(const AchievementsAnswer& answer) {
     }
     ui_.log.line("There are {} Completed Achievements", answer.data->size());
     for (const platform::Achievement& entry : *answer.data) {
-        logEntry(ui_.log, entry);
+        logEntry(ui_.debug, entry);
     }
 
     const auto onDescriptions = [this, earned = *answer.data](const AchievementsAnswer& descriptions) {
@@ -164,7 +182,10 @@ void GameOnline::regrantOnIPhone(const AchievementsAnswer& answer) {
 
 bool GameOnline::hasList(const AchievementsAnswer& answer) const {
     if (answer.error) {
-        logError(ui_.log, "Event Error!", *answer.error);
+        if (ui_.systemOs == SystemOs::iPhone) {
+            ui_.log.line("Event Error!");
+        }
+        logEvent(ui_.debug, answer.error);
     } else if (!answer.data) {
         ui_.log.line("No Achievements Returned");
     }

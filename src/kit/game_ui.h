@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "base/debug_printer.h"
 #include "base/log.h"
 #include "base/random.h"
 #include "engine/scene_manager.h"
@@ -86,6 +87,7 @@ public:
     const platform::SystemOs systemOs;
     const ScreenLayout screen;
     base::Log& log;
+    base::DebugPrinter debug{log};
     /// The game's one generator.
     base::Random& random;
     model::Tuning& tuning;

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/scope.h"
+#include "engine/stage.h"
 
 namespace kit {
 
@@ -16,8 +17,10 @@ Vec2 findPointAlongLine(double fraction, Vec2 from, Vec2 to) {
     return from - (from - to) * fraction;
 }
 
-double distanceBetween(Vec2 a, Vec2 b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
+double distanceBetween(Vec2 a, Vec2 b, bool squared) {
+    const Vec2 way = a - b;
+    const double square = way.x * way.x + way.y * way.y;
+    return squared ? square : std::sqrt(square);
 }
 
 bool checkForHit(Vec2 point, const Node& object) {
@@ -43,9 +46,21 @@ void insertToGroupRelitive(Group& group, Node& object) {
     object.setPosition(object.position() - group.position());
 }
 
-Ref<engine::Rect> buildBoxAtPoint(Group& parent, Vec2 position, double size) {
-    Ref<engine::Rect> box = parent.add<engine::Rect>(Vec2{size, size}, Color::grey(0.85));
+Color randomLightColor(base::Random& random) {
+    const auto component = [&] { return 0.5 + 0.5 * random.fraction(); };
+    return {component(), component(), component()};
+}
+
+Ref<engine::Rect> buildBoxAtPoint(Group& parent, Vec2 position, double size, Color color) {
+    Ref<engine::Rect> box = parent.add<engine::Rect>(Vec2{size, size}, color);
     box->setPosition(position);
+    return box;
+}
+
+Ref<engine::Rect> replaceObjectWithBox(const Node& object) {
+    const Box bounds = object.contentBounds();
+    Ref<engine::Rect> box = buildBoxAtPoint(object.stage().root(), bounds.topLeft());
+    box->setSize(bounds.size());
     return box;
 }
 

@@ -49,7 +49,7 @@ Millis Popup::cancelPopUpNotice() {
 }
 
 void Popup::closeThen(Action action) {
-    if (!closing_ && !isRemoved()) {
+    if (!isRemoved() && !std::exchange(hasSequel_, true)) {
         parent()->scope().after(cancelPopUpNotice(), std::move(action));
     }
 }

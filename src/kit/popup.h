@@ -16,7 +16,8 @@ public:
     /// Switches off every button in the notice, the owner's own too, and starts closing; a second call does nothing.
     /// Returns how long to wait before changing the scene.
     Millis cancelPopUpNotice();
-    /// The same, and runs `action` after that wait unless the popup's parent is gone by then.
+    /// The same, and runs `action` after that wait unless the popup's parent is gone by then. Only the first
+    /// call counts; it may come from the accept or cancel function.
     void closeThen(Action action);
     bool isClosing() const { return closing_; }
 
@@ -35,6 +36,7 @@ private:
     bool slow_;
     Action enableButtons_;
     bool closing_ = false;
+    bool hasSequel_ = false;
     Millis closingWait_{0};
 };
 

@@ -14,13 +14,15 @@ constexpr engine::TextStyle memoryTextStyle{.face = engine::Face::system, .fontS
 Screen::Screen(GameUi& context) : Scene(context.scenes), ui(context) {}
 
 void Screen::showMemoryText() {
-    memoryUseageText_.remove();
-    if (ui.tuning.inputVars.showMemory) {
-        const double megabytes = static_cast<double>(ui.services.system.kilobytesInUse()) / 1000;
-        memoryUseageText_ =
-            view().add<engine::Text>("MemUsage: " + base::numberText(megabytes) + "MB", memoryTextStyle);
+    if (!ui.tuning.inputVars.showMemory) {
+        return;
+    }
+    if (!memoryUseageText_) {
+        memoryUseageText_ = view().add<engine::Text>("MemUsage: ", memoryTextStyle);
         memoryUseageText_->setPosition(memoryTextPosition);
     }
+    const double megabytes = static_cast<double>(ui.services.system.kilobytesInUse()) / 1000;
+    memoryUseageText_->setText(memoryUseageText_->text() + base::numberText(megabytes) + "MB");
 }
 
 }  // namespace kit

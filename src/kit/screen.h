@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene.h"
+#include "engine/text.h"
 #include "kit/game_ui.h"
 
 namespace kit {
@@ -12,12 +13,13 @@ public:
 
 protected:
     /// For `willShow`: writes the memory in use at the foot of the screen, if the tuning's `showMemory` asks for it.
+    /// Each showing of the screen adds its figure.
     void showMemoryText();
 
     GameUi& ui;
 
 private:
-    Ref<Node> memoryUseageText_;
+    Ref<engine::Text> memoryUseageText_;
 };
 
 /// Makes `key` open a `SceneType(ui, params)`, or a `SceneType(ui)` if it takes no parameters.

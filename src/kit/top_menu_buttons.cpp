@@ -30,8 +30,7 @@ TopMenuButtons::TopMenuButtons(Group& parent, GameUi& ui, TopMenuOptions options
         previousMenuButton = addButton("previousMenuButton", backFrame, leftSide, [this] { goBack(); });
     }
 
-    const bool onPhone = hasHardwareBackKey(ui.systemOs) && (options_.back || options_.backKeyExits);
-    if (onPhone || (ui.isDesktop() && options_.back)) {
+    if (hasHardwareBackKey(ui.systemOs) && (options_.back || options_.backKeyExits)) {
         ui.log.line("---->Add 'key', onKeyEvent");
         keyHandler_ = scope().onKey([this](const engine::KeyEvent& event) { return onKeyEvent(event); });
     }

@@ -1,4 +1,4 @@
-// The BACK and MENU buttons at the top of a menu screen, and the back key.
+// The BACK and MENU buttons at the top of a menu screen, and the back key of Android and WinPhone.
 #pragma once
 
 #include "engine/input.h"
@@ -11,7 +11,7 @@ struct TopMenuOptions {
     /// Where BACK and the back key lead. Without it the screen has neither.
     std::optional<Destination> back;
     Change backChange = Change::topButtonsBack;
-    /// For a screen without BACK: a phone's back key closes the app. A desktop's does nothing.
+    /// For a screen without BACK: the back key closes the app.
     bool backKeyExits = false;
     bool hasMenuButton = false;
 };

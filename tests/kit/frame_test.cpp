@@ -93,13 +93,9 @@ TEST_F(FrameTest, BackHandsOnItsParametersAndTheNextScreenRemovesThisOne) {
     EXPECT_EQ(ui().scenes.previousName(), scenes::mainMenu.name);
 }
 
-TEST_F(FrameTest, TheBackKeyGoesBackWhereThereIsOneAndQuitsOnlyOnAPhone) {
-    const std::tuple<SystemOs, bool, bool> cases[]{{SystemOs::android, true, true},
-                                                   {SystemOs::winPhone, true, true},
-                                                   {SystemOs::mac, true, false},
-                                                   {SystemOs::win, true, false},
-                                                   {SystemOs::iPhone, false, false}};
-    for (const auto& [os, goesBack, quits] : cases) {
+TEST_F(FrameTest, TheBackKeyGoesBackOrQuitsOnThePhonesThatHaveOne) {
+    for (const SystemOs os : platform::allSystemOs) {
+        const bool hasKey = os == SystemOs::android || os == SystemOs::winPhone;
         SCOPED_TRACE(nameOf(os));
         options.game.os = os;
         opened.reset();
@@ -108,7 +104,7 @@ TEST_F(FrameTest, TheBackKeyGoesBackWhereThereIsOneAndQuitsOnlyOnAPhone) {
 
         openFrame({.topButtons = {.backKeyExits = true}});
         driver().key(engine::Key::back);
-        EXPECT_EQ(device().system.exitRequested, quits);
+        EXPECT_EQ(device().system.exitRequested, hasKey);
 
         TopMenuButtons& buttons = openFrame({.topButtons = {.back = scenes::mainMenu}}).topButtons();
         buttons.setEnabled(false);
@@ -116,7 +112,7 @@ TEST_F(FrameTest, TheBackKeyGoesBackWhereThereIsOneAndQuitsOnlyOnAPhone) {
         EXPECT_FALSE(opened);
         buttons.setEnabled(true);
         driver().key(engine::Key::back);
-        EXPECT_EQ(opened.has_value(), goesBack);
+        EXPECT_EQ(opened.has_value(), hasKey);
         kill();
     }
 }

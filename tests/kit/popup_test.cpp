@@ -63,6 +63,15 @@ TEST_F(PopupTest, TheOwnersButtonsGoOffWithItAndASecondCloseDoesNothing) {
     EXPECT_THAT(events, ElementsAre("lock", "unlock", "leave"));
 }
 
+TEST_F(PopupTest, TheAcceptFunctionCanWaitForTheEndOfTheClosing) {
+    Ref<Popup> popup;
+    popup = buildTutorialPopup(ui(), canvas(), {.acceptFunction = [&] { popup->closeThen(note("leave")); }});
+    wait(300ms);
+    tapText("OK");
+    wait(400ms);
+    EXPECT_THAT(events, ElementsAre("leave"));
+}
+
 TEST_F(PopupTest, APopupGoesWithItsSceneAndCallsNobody) {
     skipTitle();
     const Ref<Popup> popup = buildTutorialPopup(ui(), openFrame().overlay(), {.enableButtons = note("unlock")});

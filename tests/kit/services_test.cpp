@@ -121,6 +121,7 @@ TEST_F(AchievementTest, NothingIsSentForANewPlayerOnADesktopOrAfterAFailedLogin)
         service().behaviour.failing = failing;
         login(hasSave);
         EXPECT_EQ(ui().gameOnline.isConnected(), connects);
+        EXPECT_EQ(logged("event = errorCode\t1"), failing);
         if (hasSave) {
             ui().gameOnline.unlockAchievement(AchievementKey::meetWolf);
         }
