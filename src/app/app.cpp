@@ -2,6 +2,7 @@
 
 #include "app/data_directory.h"
 #include "host/settings_file.h"
+#include "screens/backpack/scenes.h"
 #include "screens/battle/scenes.h"
 #include "screens/loot/scenes.h"
 #include "screens/menus/scenes.h"
@@ -56,6 +57,7 @@ App::App(const Options& options, const Surroundings& surroundings)
            .contentDirectory = dataDirectory_ / "content"}) {
     tuning_.inputVars.drawDebugButtons = options.debugPanel;
     battle::registerScenes(ui_);
+    backpack::registerScenes(ui_);
     loot::registerScenes(ui_);
     title::registerScenes(ui_);
     menus::registerScenes(ui_);

@@ -27,6 +27,7 @@ double eased(Ease ease, double fraction) {
         case Ease::inBounce:    return base::easeInBounce(fraction, 0, 1, 1);
         case Ease::outBounce:   return base::easeOutBounce(fraction, 0, 1, 1);
         case Ease::inOutBounce: return base::easeInOutBounce(fraction, 0, 1, 1);
+        case Ease::outElastic:  return base::easeOutElastic(fraction, 0, 1, 1);
     }
     // clang-format on
     return fraction;

@@ -18,6 +18,7 @@ enum class Ease {
     inExpo,   outExpo,   inOutExpo,
     inBack,   outBack,   inOutBack,
     inBounce, outBounce, inOutBounce,
+    outElastic,
 };
 // clang-format on
 

@@ -21,7 +21,6 @@ constexpr int descriptionLineLength = 22;
 constexpr std::array<double, 3> rowTops{8, 35, 61};
 constexpr double captionY = 5;
 constexpr double dividerShare = 0.95;
-constexpr double portraitWidth = 105.5;
 
 constexpr Vec2 raiderMarkPosition{-23, 23};
 constexpr Vec2 recipeMarkPosition{20, 22};
@@ -29,7 +28,6 @@ constexpr double recipeMarkScale = 0.26;
 
 constexpr Vec2 stripInset{10, 3};
 constexpr std::array<double, HitPatternStrip::places> placeX{-19, 0, 19, 41, 61, 81, 101, 121, 141};
-constexpr double repeatSymbolShift = 9;
 constexpr double tileScale = 0.5;
 constexpr base::EnumMap<model::Raider, double> missGrey{{0.7, 0.4, 0.5}};
 
@@ -50,98 +48,12 @@ std::vector<Stat> statsOf(const InventoryItem& item) {
     return stats;
 }
 
-bool isTooLong(const model::HitPattern& pattern) {
-    const std::size_t limit = pattern.end == PatternEnd::loop ? 7 : pattern.end == PatternEnd::repeat ? 6 : 8;
+bool isTooLong(const model::HitPattern& pattern, const StripStyle& style) {
+    const std::size_t limit = pattern.end == PatternEnd::loop     ? 7
+                              : pattern.end == PatternEnd::repeat ? style.longestRepeat
+                                                                  : 8;
     return pattern.hits.size() > limit;
 }
-
-class ItemCard : public Group {
-public:
-    ItemCard(Group& parent, GameUi& ui, const InventoryItem& item) : Group(parent), ui_(ui) {
-        card_ = buildImageObject(ui, *this, {"inventory", "itemDescriptorBackground"})->boundsInParent();
-        caption_ = buildImageObject(ui, *this, {"inventory", "itemDescriptorCaptionBox"},
-                                    {.position = {0, captionY}, .alpha = 0.5})
-                       ->boundsInParent();
-        addIconAndPortrait(item);
-        addWords(item.string);
-        addRows(item);
-        if (item.type == GearType::weapon) {
-            addStrip(item);
-        }
-    }
-
-private:
-    void addIconAndPortrait(const InventoryItem& item) {
-        const Ref<ItemIcon> icon = add<ItemIcon>(ui_, item);
-        icon->setPosition(card_.topLeft() + Vec2{spacing, spacing} + ui_.art.size({"inventory", "inventorySlot"}) / 2);
-
-        const double offset = portraitWidth / 2 + ui_.art.size({"inventory", "iconInventorySelected"}).x / 2 + spacing;
-        buildImageObject(ui_, *this, {"inventory", "portraitBanner", base::numberOf(item.character)},
-                         {.position = icon->position() + Vec2{offset, 0}, .tint = Color::grey(0.5)})
-            ->filter = engine::Filter::greyscale();
-    }
-
-    void addWords(const model::ItemNameEntry& words) {
-        textWithEffects(ui_, *this,
-                        {.text = words.title,
-                         .position = {leftColumn, titleY},
-                         .fontSize = fontSize,
-                         .color = colors::whiteText,
-                         .anchor = {0, 0.5}})
-            ->shrinkToWidth(caption_.right - leftColumn);
-        textWithEffects(
-            ui_, *this,
-            {.text = base::addLineBreaksInTextString(words.description, descriptionLineLength, {.log = &ui_.log}),
-             .position = {leftColumn, descriptionTop},
-             .fontSize = fontSize,
-             .color = colors::greyDarkText,
-             .height = 3 * fontSize,
-             .anchor = {0, 0}});
-    }
-
-    void addRows(const InventoryItem& item) {
-        std::size_t row = 0;
-        for (const Stat& stat : statsOf(item)) {
-            addRow(stat, rowTops[std::exchange(row, 1)], colors::darkRedText);
-        }
-        addRow({"gearLevel", item.gearLevel}, rowTops[item.type == GearType::weapon ? 1 : 2], colors::greyText);
-
-        const std::size_t dividers = item.type == GearType::item ? 3 : 2;
-        for (std::size_t divider = 0; divider < dividers; ++divider) {
-            add<engine::Rect>(Vec2{caption_.width() * dividerShare, 1}, colors::greyDarkText)->y = rowTops[divider];
-        }
-    }
-
-    void addRow(const Stat& stat, double top, Color valueColor) {
-        const std::string value = std::to_string(stat.value);
-        textWithEffects(ui_, *this,
-                        {.text = ui_.texts[stat.textKey],
-                         .position = {leftColumn, top},
-                         .fontSize = fontSize,
-                         .color = colors::greyDarkText,
-                         .anchor = {0, 0}});
-        textWithEffects(ui_, *this,
-                        {.text = value,
-                         .position = {rightColumn + base::numberOfCharacterBasedIndent(value, base::Side::right), top},
-                         .fontSize = fontSize,
-                         .color = valueColor,
-                         .anchor = {0.5, 0}});
-    }
-
-    void addStrip(const InventoryItem& weapon) {
-        if (isTooLong(weapon.hitPattern)) {
-            ui_.log.line("Pattern has to many entries in weapon {}", weapon.string.title);
-        }
-        const Ref<HitPatternStrip> strip = add<HitPatternStrip>(ui_);
-        const Vec2 half = strip->hitPatternWindow->size() / 2;
-        strip->setPosition({card_.left + stripInset.x + half.x, caption_.bottom - stripInset.y - half.y});
-        strip->show(weapon.hitPattern, weapon.character);
-    }
-
-    GameUi& ui_;
-    Box card_;
-    Box caption_;
-};
 
 }  // namespace
 
@@ -157,8 +69,9 @@ ItemIcon::ItemIcon(Group& parent, GameUi& ui, const InventoryItem& item) : Group
     }
 }
 
-HitPatternStrip::HitPatternStrip(Group& parent, GameUi& ui) : Group(parent), ui_(ui) {
-    hitPatternWindow = buildImageObject(ui, *this, {"inventory", "itemDescriptorHitPatternBox"});
+HitPatternStrip::HitPatternStrip(Group& parent, GameUi& ui, const StripStyle& style)
+    : Group(parent), ui_(ui), style_(style) {
+    hitPatternWindow = buildImageObject(ui, *this, {"inventory", std::string(style.window)});
 }
 
 void HitPatternStrip::show(const model::HitPattern& pattern, model::Raider raider) {
@@ -175,7 +88,7 @@ void HitPatternStrip::show(const model::HitPattern& pattern, model::Raider raide
     if (pattern.end != PatternEnd::stop && count < placeX.size()) {
         const bool repeats = pattern.end == PatternEnd::repeat;
         hitPatternResolveIcon = buildImageObject(ui_, *this, {"inventory", "hitPatternSymbols", repeats ? 2 : 1},
-                                                 {.position = {placeX[count] + (repeats ? repeatSymbolShift : 0), 0}});
+                                                 {.position = {placeX[count] + (repeats ? style_.repeatShift : style_.loopShift), 0}});
     }
 }
 
@@ -188,6 +101,98 @@ Ref<Image> buildHitPatternTile(GameUi& ui, Group& parent, model::Raider raider, 
         tile->alpha = 0.5;
     }
     return tile;
+}
+
+Card::Card(Group& parent, GameUi& ui) : Group(parent), ui_(ui) {
+    background = buildImageObject(ui, *this, {"inventory", "itemDescriptorBackground"});
+}
+
+void Card::addCaption(const std::string& title, const std::string& description, double boxAlpha) {
+    captionBox = buildImageObject(ui_, *this, {"inventory", "itemDescriptorCaptionBox"},
+                                  {.position = {0, captionY}, .alpha = boxAlpha});
+    titleText = textWithEffects(ui_, *this,
+                                {.text = title,
+                                 .position = {leftColumn, titleY},
+                                 .fontSize = fontSize,
+                                 .color = colors::whiteText,
+                                 .anchor = {0, 0.5}});
+    titleText->shrinkToWidth(captionBox->boundsInParent().right - leftColumn);
+    descriptionText =
+        textWithEffects(ui_, *this,
+                        {.text = base::addLineBreaksInTextString(description, descriptionLineLength, {.log = &ui_.log}),
+                         .position = {leftColumn, descriptionTop},
+                         .fontSize = fontSize,
+                         .color = colors::greyDarkText,
+                         .anchor = {0, 0}});
+}
+
+Vec2 Card::iconPosition() const {
+    return background->boundsInParent().topLeft() + Vec2{spacing, spacing} +
+           ui_.art.size({"inventory", "inventorySlot"}) / 2;
+}
+
+ItemCard::ItemCard(Group& parent, GameUi& ui, const InventoryItem& item, const StripStyle& style) : Card(parent, ui) {
+    addCaption(item.string.title, item.string.description);
+    addRows(item);
+    if (item.type == GearType::weapon) {
+        addStrip(item, style);
+    }
+    addIconAndPortrait(item);
+}
+
+void ItemCard::addIconAndPortrait(const InventoryItem& item) {
+    itemIconGroup = add<ItemIcon>(ui_, item);
+    itemIconGroup->setPosition(iconPosition());
+
+    const double offset = characterPortraitWidth / 2 + ui_.art.size({"inventory", "iconInventorySelected"}).x / 2 + spacing;
+    unequipItemPortraitObject =
+        buildImageObject(ui_, *this, {"inventory", "portraitBanner", base::numberOf(item.character)},
+                         {.position = iconPosition() + Vec2{offset, 0}, .tint = Color::grey(0.5)});
+    unequipItemPortraitObject->filter = engine::Filter::greyscale();
+}
+
+void ItemCard::addRows(const InventoryItem& item) {
+    statRows = addGroup();
+    std::size_t row = 0;
+    for (const Stat& stat : statsOf(item)) {
+        statAmountTexts.push_back(addRow(stat.textKey, stat.value, std::exchange(row, 1), colors::darkRedText));
+    }
+    gearLevelAmountText = addRow("gearLevel", item.gearLevel, item.type == GearType::weapon ? 1 : 2, colors::greyText);
+
+    const std::size_t dividers = item.type == GearType::item ? 3 : 2;
+    for (std::size_t divider = 0; divider < dividers; ++divider) {
+        statRows->add<engine::Rect>(Vec2{captionBox->width * dividerShare, 1}, colors::greyDarkText)->y =
+            rowTops[divider];
+    }
+}
+
+Ref<Label> ItemCard::addRow(std::string_view textKey, int value, std::size_t row, Color valueColor) {
+    textWithEffects(ui_, *statRows,
+                    {.text = ui_.texts[textKey],
+                     .position = {leftColumn, rowTops[row]},
+                     .fontSize = fontSize,
+                     .color = colors::greyDarkText,
+                     .anchor = {0, 0}});
+    Ref<Label> amount = textWithEffects(
+        ui_, *statRows, {.position = {0, rowTops[row]}, .fontSize = fontSize, .color = valueColor, .anchor = {0.5, 0}});
+    showAmount(*amount, value);
+    return amount;
+}
+
+void ItemCard::showAmount(Label& amount, int value) {
+    amount.setText(std::to_string(value));
+    amount.x = rightColumn + base::numberOfCharacterBasedIndent(amount.text(), base::Side::right);
+}
+
+void ItemCard::addStrip(const InventoryItem& weapon, const StripStyle& style) {
+    if (isTooLong(weapon.hitPattern, style)) {
+        ui_.log.line("Pattern has to many entries in weapon {}", weapon.string.title);
+    }
+    hitPatternStrip = add<HitPatternStrip>(ui_, style);
+    const Vec2 half = hitPatternStrip->hitPatternWindow->size() / 2;
+    hitPatternStrip->setPosition({background->boundsInParent().left + stripInset.x + half.x,
+                                  captionBox->boundsInParent().bottom - stripInset.y - half.y});
+    hitPatternStrip->show(weapon.hitPattern, weapon.character);
 }
 
 Ref<Group> buildDescriptor(GameUi& ui, Group& parent, const InventoryItem& item) {

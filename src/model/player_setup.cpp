@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/backpack/lessons.h"
 #include "model/catalogue/catalogues.h"
 #include "model/catalogue/dungeon_lists.h"
 #include "model/formulas.h"
@@ -132,6 +133,7 @@ StartingPlayer loadOrBuildPlayer(SaveFile& saveFile, const NewRecordOptions& opt
     if (migrateIfOlder(*loaded.record, catalogues, tuning)) {
         log.line("Updating Dungeons");
     }
+    abandonBasicsTutorial(*loaded.record);
     return {.playerInfo = *std::move(loaded.record)};
 }
 

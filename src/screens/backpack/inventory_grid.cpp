@@ -1,0 +1,116 @@
+#include "screens/backpack/inventory_grid.h"
+
+#include "kit/game_ui.h"
+#include "screens/backpack/grid_layout.h"
+
+namespace backpack {
+namespace {
+
+constexpr double contentInset = 8;
+constexpr double bottomMargin = 16;
+constexpr Vec2 backdropSize{grid::barWidth, 2 * slotSize.y + grid::gap};
+constexpr double backdropY = grid::firstRowY + grid::pitch.y / 2;
+constexpr Color backdropTint = Color::grey(0.4);
+constexpr int currencySlotFrame = 2;
+constexpr kit::ImageOptions unusableMark{.alpha = 0.4, .tint = Color::grey(0.1)};
+/// Scrolled farther than this, the currencies are out of sight.
+constexpr double currenciesHiddenOffset = 110;
+constexpr double coinHeightAboveGrid = 17;
+constexpr Millis shrinkScrollTime = 300ms;
+
+}  // namespace
+
+InventoryGrid::InventoryGrid(GameUi& ui, Group& parent, Controls& controls, const Box& scrollArea)
+    : ui_(ui), controls_(controls), scrollArea_(scrollArea) {
+    scrollView_ = parent.add<engine::ScrollView>(
+        engine::ScrollViewOptions{.size = scrollArea.size(), .scrollBar = ui.art.sheet("menus", "scrollBar")});
+    scrollView_->setPosition(scrollArea.centre());
+    engine::Mask& mask = scrollView_->mask.emplace(ui.art.mask("menus", "scrollViewMask"));
+    mask.scale = {scrollArea.width() / mask.size.x, scrollArea.height() / mask.size.y};
+    content_ = scrollView_->content().addGroup({scrollArea.width() / 2, contentInset});
+
+    buildSlotPanel(ui, *content_, {.size = backdropSize, .position = {0, backdropY}, .tint = backdropTint});
+    for (std::size_t position = 0; const LootDrop counter : grid::counters) {
+        counters_[counter] = buildIngredient(ui, *content_, counter, grid::placeInGrid(position++));
+        if (!model::isMaterial(counter)) {
+            counters_[counter]->background->setFrame(ui.art.frame({"inventory", "inventorySlot", currencySlotFrame}));
+        }
+        controls.add(*counters_[counter], counter, slotSize, {.scrollView = scrollView_});
+    }
+    filterBar_ = content_->add<FilterBar>(ui, controls, scrollView_);
+    rebuildItemIcons();
+}
+
+void InventoryGrid::rebuildItemIcons(std::size_t from) {
+    for (; itemSlots_.size() > from; itemSlots_.pop_back()) {
+        itemSlots_.back().remove();
+    }
+    const model::PlayerInfo& player = ui_.playerInfo;
+    const std::vector<InventoryItem>& items = player.inventory.items;
+    while (std::ssize(itemSlots_) < itemSlotCount(player)) {
+        const ItemSlot slot{itemSlots_.size()};
+        const Ref<Group> icon = slot.place < items.size()
+                                    ? Ref<Group>(content_->add<GridIcon>(ui_, items[slot.place]))
+                                    : buildEmptySlot(std::ssize(itemSlots_) < player.inventorySlots());
+        icon->setPosition(grid::placeInGrid(slot));
+        controls_.add(*icon, slot, slotSize, {.scrollView = scrollView_});
+        itemSlots_.push_back(icon);
+    }
+
+    const double lastRowY = grid::placeInGrid(grid::counters.size() + itemSlots_.size() - 1).y;
+    scrollView_->setScrollHeight(contentInset + lastRowY + slotSize.y / 2 + bottomMargin + contentInset);
+    if (scrollView_->offset() > scrollView_->maxOffset()) {
+        scrollView_->scrollTo(scrollView_->maxOffset(), shrinkScrollTime);
+    }
+}
+
+Ref<Group> InventoryGrid::buildEmptySlot(bool usable) {
+    Ref<Group> slot = content_->addGroup();
+    buildImageObject(ui_, *slot, {"inventory", "inventorySlot"}, {.tint = colors::inventorySlotFillColor});
+    if (!usable) {
+        buildImageObject(ui_, *slot, kit::imageOf(LootDrop::none), unusableMark)->filter = engine::Filter::greyscale();
+    }
+    return slot;
+}
+
+void InventoryGrid::refreshItemTints(const BackpackSelection& selection) {
+    const model::PlayerInfo& player = ui_.playerInfo;
+    const auto show = [&](GridIcon& icon, const InventoryItem& item, bool selected) {
+        icon.selectedIndicator->isVisible = selected;
+        icon.showTint(tintOf(item, selection, player, ui_.tuning), isBestGearLevel(item, player));
+    };
+    for (std::size_t place = 0; place < player.inventory.items.size(); ++place) {
+        show(itemIcon(place), player.inventory.items[place], selection.item == place || selection.isSlotted(place));
+    }
+    for (const GearCategory category : base::allOf<GearCategory>) {
+        show(filterBar_->wornIcon(category), wornItem(player, category), selection.worn == category);
+    }
+    for (const LootDrop counter : grid::counters) {
+        counters_[counter]->selectedIndicator->isVisible = selection.counter == counter;
+    }
+}
+
+void InventoryGrid::showCount(LootDrop counter, int held, std::optional<int> needed) {
+    if (needed) {
+        showNeededCount(*counters_[counter], held, *needed);
+    } else {
+        showPlainCount(ui_, *counters_[counter], counter, held);
+    }
+}
+
+Vec2 InventoryGrid::restingPosition(LootDrop counter) const {
+    return scrollArea_.topLeft() + content_->position() + counters_[counter]->position();
+}
+
+Vec2 InventoryGrid::restingPosition(ItemSlot slot) const {
+    return scrollArea_.topLeft() + content_->position() + grid::placeInGrid(slot);
+}
+
+Vec2 InventoryGrid::coinPosition(LootDrop counter) const {
+    if (scrollView_->offset() > currenciesHiddenOffset) {
+        return {restingPosition(LootDrop::gold).x, scrollArea_.top - coinHeightAboveGrid};
+    }
+    return counters_[counter]->localToContent();
+}
+
+}  // namespace backpack

@@ -1,0 +1,118 @@
+#include "screens/backpack/slots.h"
+
+#include "kit/game_ui.h"
+
+namespace backpack {
+namespace {
+
+using engine::Filter;
+using model::IconTint;
+
+constexpr Vec2 gearLevelCorner{25, -19};
+constexpr double gearLevelFontSize = 20;
+constexpr int litMarkOffset = 4;
+constexpr Vec2 indicatorMargin{6, 6};
+
+constexpr Millis tintTime = 400ms;
+constexpr Color dimmedFill = Color::grey(0.5);
+constexpr Color dimmedRecipeFill = Color::grey(0.2);
+constexpr base::EnumMap<Raider, Color> raiderTint{{{0.4, 0.2, 0.2}, {0.2, 0.4, 0.2}, {0.2, 0.2, 0.4}}};
+
+constexpr double noneHeldAlpha = 0.25;
+constexpr double neededAlpha = 0.75;
+
+Color gearLevelColor(IconTint tint, bool isBest) {
+    if (tint == IconTint::saturated) {
+        return isBest ? colors::orangeText : colors::greyText;
+    }
+    return isBest && tint == IconTint::monotone ? colors::orangeMediumText : colors::greyDarkText;
+}
+
+}  // namespace
+
+Ref<kit::NineSlice> buildSlotPanel(GameUi& ui, Group& parent, const kit::NineSliceOptions& options) {
+    return newNineSliceImage(ui, parent, ui.art.slices("inventory", "inventorySlot"), options);
+}
+
+Ref<Image> buildSelectionMark(GameUi& ui, Group& parent) {
+    return buildImageObject(ui, parent, {"inventory", "iconInventorySelected"});
+}
+
+void lightRaiderMark(GameUi& ui, kit::ItemIcon& icon, Raider raider) {
+    icon.itemIconInactive->setFrame(
+        ui.art.frame({"inventory", "iconInventoryEquipped", base::numberOf(raider) + litMarkOffset}));
+}
+
+GridIcon::GridIcon(Group& parent, GameUi& ui, const InventoryItem& item)
+    : ItemIcon(parent, ui, item), raider_(item.character), equipped_(item.equipped) {
+    if (equipped_) {
+        lightRaiderMark(ui, *this, raider_);
+    }
+    itemGearLevelText = textWithEffects(ui, *this,
+                                        {.text = std::to_string(item.gearLevel),
+                                         .position = gearLevelCorner,
+                                         .fontSize = gearLevelFontSize,
+                                         .color = colors::greyText,
+                                         .anchor = {1, 0.5}});
+    selectedIndicator = buildSelectionMark(ui, *this);
+    selectedIndicator->isVisible = false;
+}
+
+void GridIcon::showTint(IconTint tint, bool isBest) {
+    itemGearLevelText->setColor(gearLevelColor(tint, isBest));
+    if (std::exchange(fillEffect_, tint) == tint) {
+        return;
+    }
+    const bool normal = tint == IconTint::saturated;
+    const bool tinted = tint == IconTint::monotone;
+    const Filter grey = Filter::desaturate(normal ? 0 : 1);
+    for (const Ref<Image>& picture : {itemBackground, itemForeground}) {
+        picture->fill = normal || (tinted && raider_ == Raider::red) ? Color{} : dimmedFill;
+        fadeFilter(picture, tinted ? Filter::monotone(raiderTint[raider_]) : grey);
+    }
+    if (itemRecipe) {
+        itemRecipe->fill = normal ? Color{} : dimmedRecipeFill;
+        fadeFilter(itemRecipe, grey);
+    }
+    if (!equipped_) {
+        itemIconInactive->fill = normal || tinted ? Color{} : dimmedFill;
+        fadeFilter(itemIconInactive, tinted ? Filter::desaturate(0) : grey);
+    }
+}
+
+void GridIcon::fadeFilter(const Ref<Image>& image, const Filter& filter) {
+    // On the way back to full colour it is the present filter that fades.
+    if (filter.amount > 0) {
+        image->filter = {filter.kind, image->filter.amount, filter.color};
+    }
+    scope().transition(image, {.filterAmount = filter.amount, .time = tintTime, .easing = Ease::outExpo});
+}
+
+Portrait::Portrait(Group& parent, GameUi& ui, Raider raider, Color frameTint) : Group(parent) {
+    buildSlotPanel(ui, *this, {.size = portraitSize, .tint = frameTint});
+    buildImageObject(ui, *this, {"inventory", "portraitBanner", base::numberOf(raider)});
+    indicator = newNineSliceImage(ui, *this, ui.art.slices("inventory", "iconInventorySelected"),
+                                  {.size = portraitSize + indicatorMargin});
+}
+
+void showPlainCount(GameUi& ui, kit::IngredientSlot& slot, LootDrop counter, int held) {
+    slot.quantity->setText(std::to_string(held));
+    slot.quantityNeeded->isVisible = false;
+    slot.background->fill = model::isMaterial(counter) ? colors::inventorySlotTintGrey : Color{};
+    slot.object->fill = {};
+    slot.object->alpha = held > 0 ? 1 : noneHeldAlpha;
+    slot.object->filter = held == 0 && ui.tuning.inputVars.useAdvancedGraphicsFeatures ? Filter::greyscale() : Filter{};
+}
+
+void showNeededCount(kit::IngredientSlot& slot, int held, int needed) {
+    const bool met = needed <= held;
+    slot.quantity->setText(std::to_string(held));
+    slot.quantityNeeded->setText(std::to_string(needed));
+    slot.quantityNeeded->setColor(met ? colors::brightGreenText : colors::brightRedText);
+    slot.quantityNeeded->isVisible = true;
+    slot.background->fill = slot.object->fill = met ? colors::inventorySlotTintGreen : colors::inventorySlotTintRed;
+    slot.object->alpha = neededAlpha;
+    slot.object->filter = {};
+}
+
+}  // namespace backpack
