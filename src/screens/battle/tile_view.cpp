@@ -64,7 +64,7 @@ void TileView::show(const model::BoardCell& tile) {
     }
 
     const model::TileEffect& effect = *tile.effect;
-    if (const std::pair look(effect.kind, model::isInLeftHalf(cell_)); shownEffect_ != look) {
+    if (const std::tuple look(effect.kind, overlayFrame(effect), model::isInLeftHalf(cell_)); shownEffect_ != look) {
         shownEffect_ = look;
         effectLook_.remove();
         effectLook_ = body_->addGroup();
@@ -103,13 +103,9 @@ void TileView::flashUp() {
 
 void TileView::showOverlay(const model::TileEffect& effect) {
     kit::GameUi& ui = context_.ui;
-    kit::ImageId image{"dungeonInterface", overlaySheet(effect.kind, cell_)};
-    if (effect.kind == SpecialEffect::slime) {
-        // The life that it came to this tile with, which the same pass has since lowered by one.
-        const int frames = static_cast<int>(ui.art.sheet(image.directory, image.sheet).frames.size());
-        image.frame = std::max(std::min({effect.time + 1, effect.startTime, frames}), 1);
-    }
-    overlay_ = kit::buildImageObject(ui, *effectLook_, image, {.scaled = true});
+    overlay_ = kit::buildImageObject(ui, *effectLook_,
+                                     {"dungeonInterface", overlaySheet(effect.kind, cell_), overlayFrame(effect)},
+                                     {.scaled = true});
     if (effect.kind == SpecialEffect::ice) {
         count_ = kit::textWithEffects(ui, *effectLook_,
                                       {.fontSize = iceCountSize,
@@ -126,6 +122,15 @@ void TileView::showArrow() {
         {.position = {side * arrowOffset.x, arrowOffset.y}, .rotation = side * arrowTurn, .arrowRotation = 180});
     count_ = kit::textWithEffects(context_.ui, *arrow, {.fontSize = arrowNumberSize, .color = kit::colors::greyText});
     count_->rotation = -arrow->rotation;
+}
+
+int TileView::overlayFrame(const model::TileEffect& effect) const {
+    if (effect.kind != SpecialEffect::slime) {
+        return 1;
+    }
+    // A slime shows the life that it came to this tile with, which the same pass has since lowered by one.
+    const int frames = static_cast<int>(context_.ui.art.sheet("dungeonInterface", "slimeTile").frames.size());
+    return std::clamp(std::min(effect.time + 1, effect.startTime), 1, std::max(frames, 1));
 }
 
 }  // namespace battle

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <tuple>
 
 #include "kit/label.h"
 #include "screens/battle/context.h"
@@ -28,6 +29,7 @@ public:
 private:
     void showOverlay(const model::TileEffect& effect);
     void showArrow();
+    int overlayFrame(const model::TileEffect& effect) const;
 
     const Context& context_;
     Cell cell_;
@@ -36,8 +38,8 @@ private:
     Ref<Group> body_;
     Ref<Image> tile_;
 
-    /// What `effectLook_` was built for: a push tile looks different in each half of the board.
-    std::optional<std::pair<model::SpecialEffect, bool>> shownEffect_;
+    /// What `effectLook_` was built for: the effect, its overlay's frame and whether it lies in the left half.
+    std::optional<std::tuple<model::SpecialEffect, int, bool>> shownEffect_;
     Ref<Group> effectLook_;
     Ref<Image> overlay_;
     Ref<kit::Label> count_;

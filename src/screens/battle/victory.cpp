@@ -16,7 +16,6 @@ using model::VictoryTimes;
 constexpr int lastRankedProgress = 21;
 
 constexpr double popupWidth = 340;
-constexpr double buttonY = 80;
 constexpr double titleSize = 40;
 /// For a difference of more than an hour.
 constexpr double longTitleSize = 35;
@@ -37,8 +36,10 @@ constexpr double listHeight = 211;
 constexpr double listGap = 7;
 constexpr double buttonGap = 7;
 constexpr double timesGap = 3;
-/// What the title, the list and the margins leave of the space below the banner goes to the times.
-constexpr double spaceAboveTimes = 300;
+/// The same on every screen: a taller one leaves room round the popup rather than in it.
+constexpr Box timesPanel = Box::around({0, 133}, {popupWidth, 183});
+constexpr double buttonHeight = 50;
+constexpr double buttonTop = timesPanel.bottom - buttonGap - buttonHeight;
 
 Ref<kit::PopupNotice> buildResultsPopup(const Context& context, const VictoryTimes& times,
                                         const std::function<void(kit::PopupLayout&)>& arrange) {
@@ -48,7 +49,6 @@ Ref<kit::PopupNotice> buildResultsPopup(const Context& context, const VictoryTim
             layout.line1.text =
                 model::formatScoreToTime(lead, model::ScoreFormat::roundedOff) + layout.line1.text.value_or("");
         }
-        layout.button.y = buttonY;
         arrange(layout);
     };
     const char* stem = lead > 0ms ? "aboveParPopup1" : lead == 0ms ? "onParPopup1" : "belowParPopup1";
@@ -98,6 +98,7 @@ Ref<kit::PopupNotice> layOutPlain(const Context& context, const EndBanner& banne
         layout.background.height = 80;
         layout.foreground.y = 20;
         layout.foreground.height = 190;
+        layout.button.y = 80;
     });
     notice->y = banner.y + plainDrop + banner.restBounds().height() / 2;
     buildTimesBlock(context.ui, *notice, times, withTotal)->y = plainTimesY;
@@ -110,25 +111,19 @@ Ref<kit::PopupNotice> layOutWithLeaderboard(const Context& context, const Views&
     const Box& screen = ui.screen.visibleArea;
     banner.y = screen.top + bannerTopMargin - banner.restBounds().top;
     const double bannerBottom = banner.y + banner.restBounds().bottom;
-    // A taller screen leaves room round the popup rather than in it.
-    const double freeSpace = std::min(screen.bottom, screen.top + kit::contentSize.y) - bannerBottom;
 
-    Box panel;
-    double buttonTop = 0;
-    const Ref<kit::PopupNotice> notice = buildResultsPopup(context, times, [&](kit::PopupLayout& layout) {
+    const Ref<kit::PopupNotice> notice = buildResultsPopup(context, times, [](kit::PopupLayout& layout) {
         layout.line1.y = -130;
         layout.background.height = 280;
-        layout.foreground.y = 133;
-        layout.foreground.height = freeSpace - spaceAboveTimes;
-        panel = Box::around({0, layout.foreground.y}, {popupWidth, layout.foreground.height});
-        buttonTop = panel.bottom - buttonGap - layout.button.height;
-        layout.button.y = buttonTop + layout.button.height / 2;
+        layout.foreground.y = timesPanel.centre().y;
+        layout.foreground.height = timesPanel.height();
+        layout.button.y = buttonTop + buttonHeight / 2;
     });
     notice->y = (bannerBottom + screen.bottom) / 2;
     const Ref<Group> block = buildTimesBlock(ui, *notice, times, true);
     block->y = buttonTop - timesGap - block->size().y / 2;
     notice->add<LeaderboardWindow>(ui, views.cover, Vec2{popupWidth, listHeight}, leaderboard, times)->y =
-        panel.top - listGap - listHeight / 2;
+        timesPanel.top - listGap - listHeight / 2;
     return notice;
 }
 

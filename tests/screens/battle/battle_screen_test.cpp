@@ -87,13 +87,10 @@ void BattleScreenTest::swipe() {
 }
 
 void BattleScreenTest::tapBestGroup() {
-    const bool tired = std::ranges::any_of(state().battleStats.raiders,
-                                           [](const model::RaiderStats& raider) { return raider.stamina.target < 8; });
     model::TileGroup best;
     for (const Cell cell : model::allCells) {
         model::TileGroup group = model::findTouchingGroup(state().tileGrid, cell);
-        if (group.size() > best.size() &&
-            (tired || state().tileGrid[cell].color != ColorCode::yellow || cell.row > 1)) {
+        if (group.size() > best.size()) {
             best = std::move(group);
         }
     }

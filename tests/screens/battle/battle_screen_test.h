@@ -40,7 +40,7 @@ protected:
     /// Waits for the popup with this title, and presses its OK.
     void acknowledge(std::string_view title);
     void swipe();
-    /// Taps the largest group if there is a valid one, as a player would: yellow only when someone is tired.
+    /// Taps the largest group if there is a valid one.
     void tapBestGroup();
     /// Plays on until the text shows.
     testing::AssertionResult playUntil(std::string_view text);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "model/battle/special_attacks.h"
 #include "screens/battle/battle_screen_test.h"
 
@@ -127,20 +129,39 @@ TEST_F(PlayTest, AWinWithoutLootIsTimedReportedAndSavedHere) {
                 testing::Contains(testing::Field(&host::LocalAnalytics::Event::name, "DungeonWonNormal")));
 }
 
-TEST_F(PlayTest, RandomTouchesThroughEverySpecialAttackLeaveNothingRunning) {
-    const std::vector<std::vector<std::string>> packs{
-        {"medusa", "slimeAll", "rat"},   {"wolfColor", "goblinBombLayer", "minotaur"},
-        {"tibal", "treeGiant", "golem"}, {"snakeEye", "critterAll", "mummy"},
-        {"hellLionTwoOfThree", "snail"},
-    };
-    base::Random hand(7);
-    std::optional<std::size_t> timersAtRest;
-    for (const std::vector<std::string>& pack : packs) {
+TEST_F(PlayTest, AQuickChainIsAnnouncedAndStrikesWhenItBreaks) {
+    fight({wave({"golem"})});
+    model::Meter& health = state().battleStats.monster(1).health = model::Meter::full(1000);
+    for (const ColorCode color : {ColorCode::red, ColorCode::green, ColorCode::blue}) {
+        bringRow(color);
+    }
+    for (int row = 3; row >= 1; --row) {
+        tap(scene().geometry().centreOf({row, 5}));
+        wait(300ms);
+    }
+    EXPECT_TRUE(hasText(ui().texts.comboText(1)));
+    const double afterTaps = health.target;
+    wait(2s);
+    EXPECT_LT(health.target, afterTaps);
+    EXPECT_FALSE(hasText(ui().texts.comboText(1)));
+}
+
+class MonkeyTest : public PlayTest {
+protected:
+    /// Taps and swipes anywhere, with every first encounter still to come, until the battle is left or time is up.
+    void maul(const model::MonsterWave& pack) {
         player().inventory.platinum = 2;
         player().tutorials = {};
-        enter({wave(pack), wave(pack), model::ChestWave{}});
+        player().tutorials.markDone(model::Tutorial::dungeon1);
+        player().tutorials.markDone(model::Tutorial::dungeon2);
+        enter({pack, pack, model::ChestWave{}});
+        ASSERT_TRUE(waitUntil([this] { return state().waveIndex == 1; }));
+        for (int slot = 1; slot <= std::ssize(pack.specs); ++slot) {
+            state().battleStats.monster(slot).health = model::Meter::full(40);
+        }
         for (int move = 0; move < 1500 && driver().scene() == kit::scenes::enterDungeon.name; ++move) {
-            const Vec2 point{hand.fraction() * 384, hand.fraction() * 680};
+            noteEffects();
+            const Vec2 point{hand_.fraction() * kit::contentSize.x, hand_.fraction() * kit::contentSize.y};
             if (move % 5 == 0) {
                 driver().drag(point, point + Vec2{0, -150}, 66ms);
             } else if (move % 5 == 1) {
@@ -148,17 +169,43 @@ TEST_F(PlayTest, RandomTouchesThroughEverySpecialAttackLeaveNothingRunning) {
             } else {
                 tap(point);
             }
-            wait(Time(hand.between(0, 200)));
+            wait(Time(hand_.between(0, 200)));
         }
+    }
+
+    /// What is still alive, in objects and timers, once the battle has been left.
+    std::pair<std::size_t, std::size_t> leave() {
         ui().gotoScene(kit::scenes::dungeonMenuA, kit::Change::fromDungeon);
-        wait(1s);
-        ui().removePreviousScene();
+        wait(2s);
         ui().sound.stopMusic();
         wait(3s);
-        const std::size_t timers = engine().scheduler().pendingCount();
-        EXPECT_EQ(timers, timersAtRest.value_or(timers));
-        timersAtRest = timers;
+        return {engine().stage().objectCount(), engine().scheduler().pendingCount()};
     }
+
+    std::set<model::SpecialEffect> effectsMet;
+
+private:
+    void noteEffects() {
+        for (const Cell cell : model::allCells) {
+            if (const model::BoardCell& tile = state().tileGrid[cell]; tile.effect || tile.blinded) {
+                effectsMet.insert(tile.effect ? tile.effect->kind : model::SpecialEffect::blind);
+            }
+        }
+    }
+
+    base::Random hand_{7};
+};
+
+TEST_F(MonkeyTest, RandomTouchesThroughEveryEffectLeaveNothingBehind) {
+    const auto atRest = leave();
+    for (const model::MonsterWave& pack :
+         {wave({"medusa", "slimeAll", "rat"}), wave({"wolfColor", "goblinBombLayer", "minotaur"}),
+          wave({"tibal", "treeGiant", "golem"}), wave({"snakeEye", "critterAll", "mummy"}),
+          wave({"hellLionTwoOfThree", "snail"})}) {
+        maul(pack);
+        EXPECT_EQ(leave(), atRest);
+    }
+    EXPECT_EQ(effectsMet.size(), 12U);
 }
 
 }  // namespace
