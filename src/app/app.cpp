@@ -7,6 +7,7 @@
 #include "screens/loot/scenes.h"
 #include "screens/menus/scenes.h"
 #include "screens/title/scenes.h"
+#include "screens/shop/scenes.h"
 
 namespace app {
 namespace {
@@ -54,13 +55,20 @@ App::App(const Options& options, const Surroundings& surroundings)
            .log = log_,
            .random = random_,
            .tuning = tuning_,
-           .contentDirectory = dataDirectory_ / "content"}) {
+           .contentDirectory = dataDirectory_ / "content"}),
+      storeAccess_(ui_) {
     tuning_.inputVars.drawDebugButtons = options.debugPanel;
     battle::registerScenes(ui_);
     backpack::registerScenes(ui_);
     loot::registerScenes(ui_);
     title::registerScenes(ui_);
     menus::registerScenes(ui_);
+    shop::registerScenes(ui_, storeAccess_);
+}
+
+App::~App() {
+    // While everything that the scenes use is still there.
+    engine_.scenes().clear();
 }
 
 void App::start(const platform::LaunchArgs& launchArgs) {

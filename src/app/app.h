@@ -11,6 +11,7 @@
 #include "host/video/font_library.h"
 #include "kit/game_ui.h"
 #include "model/tuning.h"
+#include "screens/shop/store_access.h"
 
 namespace app {
 
@@ -33,6 +34,7 @@ public:
     App(const Options& options, const Surroundings& surroundings);
     App(const App&) = delete;
     App& operator=(const App&) = delete;
+    ~App();
 
     /// Prepares the device and opens the title screen.
     void start(const platform::LaunchArgs& launchArgs = {});
@@ -56,8 +58,8 @@ private:
     engine::Engine engine_;
     host::Device device_;
     model::Tuning tuning_;
-    /// Last, so that it closes the scenes while everything they use is still there.
     kit::GameUi ui_;
+    shop::StoreAccess storeAccess_;
 };
 
 }  // namespace app

@@ -7,7 +7,7 @@ Device::Device(Setup setup, platform::Clock& clock, const base::Log& log)
       files(setup.saveDirectory),
       downloader(files, log),
       mixer(setup.dataDirectory, clock, log, setup.audible ? Speaker::open(log) : nullptr),
-      store(clock),
+      store(clock, files),
       gameServices(clock, settings),
       notifications(clock),
       system(setup.os, files, log),

@@ -4,10 +4,13 @@
 #include <map>
 
 #include "host/local/answer_queue.h"
+#include "platform/files.h"
 #include "platform/store.h"
 
 namespace host {
 
+/// Like a real store it remembers across runs: transaction identifiers never repeat, and a purchase that the game has
+/// not finished is delivered again at every start.
 class LocalStore final : public platform::Store {
 public:
     struct Listing {
@@ -29,12 +32,14 @@ public:
     std::vector<std::string> consumptions;
     std::vector<platform::Transaction> finished;
 
-    explicit LocalStore(const platform::Clock& clock);
+    LocalStore(const platform::Clock& clock, platform::Files& files);
 
     void poll() { answers_.poll(); }
 
-    /// Sends the game a transaction, as the store does for a refund or a purchase left over from an earlier run.
+    /// Sends the game a new transaction, as the store does for a refund.
     void report(std::optional<platform::TransactionState> state, const std::string& productIdentifier);
+    /// Sends this very one, as the store does when it repeats itself.
+    void deliver(const platform::Transaction& transaction);
 
     void start(const std::string& storeName, TransactionListener listener) override;
     [[nodiscard]] bool isActive() const override { return active; }
@@ -43,15 +48,22 @@ public:
     void loadProducts(const std::vector<std::string>& identifiers, ProductListener listener) override;
     void purchase(const std::string& identifier) override;
     void consume(const std::string& identifier) override;
-    void finish(const platform::Transaction& transaction) override { finished.push_back(transaction); }
+    void finish(const platform::Transaction& transaction) override;
 
 private:
     [[nodiscard]] platform::ProductAnswer describe(const std::vector<std::string>& identifiers) const;
+    [[nodiscard]] platform::Transaction transaction(int number, std::optional<platform::TransactionState> state,
+                                                    const std::string& productIdentifier) const;
+    void readLedger();
+    void writeLedger();
 
     const platform::Clock& clock_;
+    platform::Files& files_;
     AnswerQueue answers_;
     TransactionListener listener_;
     int lastTransaction_ = 0;
+    /// The products of paid purchases, by transaction number.
+    std::map<int, std::string> unfinished_;
 };
 
 }  // namespace host

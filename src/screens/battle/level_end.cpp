@@ -3,6 +3,7 @@
 #include "kit/game_ui.h"
 #include "kit/press_button.h"
 #include "model/battle/level_result.h"
+#include "model/loot_award.h"
 #include "model/progress.h"
 #include "screens/battle/end_banner.h"
 #include "screens/battle/sounds.h"
@@ -114,11 +115,7 @@ void LevelEnd::leaveWon(std::vector<model::LootContainer> loot) {
                       .loot = std::move(loot)});
         return;
     }
-    if (newlyCleared) {
-        ui.logAnalytics(model::event::Won{id, tries, player.gearLevel, *model::bestTime(player, id)});
-    } else {
-        ui.logAnalytics(model::event::Repeat{id, tries, player.gearLevel});
-    }
+    ui.logAnalytics(model::winEvent(player, id, newlyCleared, tries));
     model::setTollWaitTime(player, id, ui.now(), ui.tuning, ui.log);
     ui.savePlayerInfo();
     goToDungeonChoice();

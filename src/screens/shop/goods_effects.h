@@ -1,0 +1,16 @@
+// What the player sees of slots, stamina and gold as they are bought or come out of the starter pack.
+#pragma once
+
+#include "screens/shop/vocabulary.h"
+
+namespace shop {
+
+/// Slots and gold burst out of `icon` unit by unit; stamina twinkles from there to the status bar, across `layer`,
+/// which lies in content coordinates. Returns when the next thing may happen.
+Millis playGoodsEffect(GameUi& ui, Group& layer, Group& icon, const StorePriceEntry& goods);
+
+[[nodiscard]] constexpr bool isStamina(ShopItem item) {
+    return item == ShopItem::staminaRestore || item == ShopItem::staminaAdd;
+}
+
+}  // namespace shop

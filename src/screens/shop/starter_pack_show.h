@@ -1,0 +1,32 @@
+// The parade of the starter pack's goods, after its coins have landed.
+#pragma once
+
+#include <vector>
+
+#include "kit/element_icon.h"
+#include "model/gear.h"
+#include "screens/shop/vocabulary.h"
+
+namespace shop {
+
+/// Each consumable plays its effect in turn, and then the chest is revealed. It only shows: all of it has been granted
+/// and saved with the purchase.
+class StarterPackShow : public Group {
+public:
+    /// `onFinished` comes when it has removed itself.
+    StarterPackShow(Group& parent, GameUi& ui, std::vector<model::InventoryItem> chestItems, Action onFinished);
+
+private:
+    void showConsumable(std::size_t index);
+    void putIconsAway();
+    void showChest();
+
+    GameUi& ui_;
+    std::vector<model::InventoryItem> chestItems_;
+    Action onFinished_;
+    Ref<engine::Rect> veil_;
+    std::vector<ShopItem> consumables_;
+    std::vector<Ref<kit::ElementIcon>> icons_;
+};
+
+}  // namespace shop
