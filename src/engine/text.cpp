@@ -47,6 +47,9 @@ void Text::wrap(std::string_view paragraph) {
     const auto skipBlanks = [](std::string_view text) {
         return text.substr(std::min(text.find_first_not_of(' '), text.size()));
     };
+    if (style_.align == Align::center) {
+        paragraph = skipBlanks(paragraph);
+    }
     do {
         // As many characters as fit, and at least one.
         std::string_view rest = paragraph;

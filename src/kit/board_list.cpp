@@ -13,6 +13,7 @@ constexpr Millis slideTime = 500ms;
 constexpr Millis rowGap = 100ms;
 constexpr double maskHeightScale = 0.84;
 constexpr double spacerSize = 5;
+constexpr double bottomPadding = 8;
 
 ImageId plankImage() {
     return {"dungeonMenu", "woodPlank_color"};
@@ -21,7 +22,9 @@ ImageId plankImage() {
 }  // namespace
 
 BoardList::BoardList(Group& parent, GameUi& ui)
-    : ScrollView(parent, {.size = ui.screen.menuArea().size(), .scrollBar = ui.art.sheet("dungeonMenu", "scrollBar")}),
+    : ScrollView(parent, {.size = ui.screen.menuArea().size(),
+                          .bottomPadding = bottomPadding,
+                          .scrollBar = ui.art.sheet("dungeonMenu", "scrollBar")}),
       ui_(ui) {
     const Box area = ui.screen.menuArea();
     setPosition(area.centre());

@@ -88,7 +88,7 @@ TEST_F(Input, SliderFollowsTheFingerWithinItsRange) {
     EXPECT_EQ(reported, 100);
 }
 
-TEST_F(Input, FieldEditsWholeCharactersThatFit) {
+TEST_F(Input, FieldEditsWholeCharactersBeyondItsWidth) {
     EditPhase last{};
     const auto field = root.add<TextField>(
         TextFieldOptions{.size = {45, 30}, .fontSize = 10, .onEdit = [&](EditPhase phase) { last = phase; }});
@@ -98,7 +98,7 @@ TEST_F(Input, FieldEditsWholeCharactersThatFit) {
     engine.type("Zo\n\xFF\xC1\x81\xED\xA0\x80ë");
     engine.key({Key::backspace});
     engine.type("rbas");
-    EXPECT_EQ(field->text(), "Zorba");
+    EXPECT_EQ(field->text(), "Zorbas");
     tap({300, 300});
     EXPECT_EQ(last, EditPhase::ended);
 }

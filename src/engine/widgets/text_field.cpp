@@ -1,5 +1,7 @@
 #include "engine/widgets/text_field.h"
 
+#include <algorithm>
+
 #include "engine/scope.h"
 #include "engine/stage.h"
 #include "engine/utf8.h"
@@ -7,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr double sideMargin = 10;
+constexpr double sideMargin = 14;
 constexpr double caretWidth = 1.5;
 constexpr double placeholderAlpha = 0.45;
 constexpr auto blinkPeriod = 500ms;
@@ -19,7 +21,9 @@ TextField::TextField(Group& parent, TextFieldOptions options) : Group(parent), o
     const TextStyle style{.face = options_.face, .fontSize = options_.fontSize};
     placeholder_ = add<Text>(options_.placeholder, style);
     placeholder_->fill = options_.color.withAlpha(placeholderAlpha);
-    label_ = add<Text>("", style);
+    const Ref<Group> window = addGroup();
+    window->clip = Box::around({}, options_.size - Vec2{2 * sideMargin, 0});
+    label_ = window->add<Text>("", style);
     label_->fill = options_.color;
     caret_ = add<Rect>(Vec2{caretWidth, label_->height}, options_.color);
     caret_->isVisible = false;
@@ -47,12 +51,8 @@ void TextField::type(std::string_view typed) {
     while (!typed.empty()) {
         const std::string_view from = typed;
         const char32_t character = takeCharacter(typed);
-        if (character < U' ' || character == U'\x7F' || character == U'\uFFFD') {
-            continue;
-        }
-        label_->setText(text_ + std::string(from.substr(0, from.size() - typed.size())));
-        if (label_->width <= options_.size.x - 2 * sideMargin) {
-            text_ = label_->text();
+        if (character >= U' ' && character != U'\x7F' && character != U'\uFFFD') {
+            text_ += from.substr(0, from.size() - typed.size());
         }
     }
     changed(EditPhase::editing);
@@ -79,7 +79,9 @@ bool TextField::handleTouch(const TouchEvent& event) {
 void TextField::changed(EditPhase phase) {
     label_->setText(text_);
     placeholder_->isVisible = text_.empty() && !isEditing();
-    caret_->x = (label_->width + caretWidth) / 2;
+    const double overhang = std::max(label_->width - (options_.size.x - 2 * sideMargin), 0.0);
+    label_->x = isEditing() ? -overhang / 2 : overhang / 2;
+    caret_->x = label_->x + (label_->width + caretWidth) / 2;
     caret_->isVisible = isEditing();
     blink_.cancel();
     if (isEditing()) {

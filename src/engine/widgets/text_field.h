@@ -21,7 +21,8 @@ struct TextFieldOptions {
     std::function<void(EditPhase)> onEdit;
 };
 
-/// Centred on its position, with its text centred. It takes no more text than fits its width.
+/// Centred on its position, with its text centred. A text too long for it shows its end while it is edited, and
+/// otherwise its beginning.
 class TextField : public Group {
 public:
     TextField(Group& parent, TextFieldOptions options);

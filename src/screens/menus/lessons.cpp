@@ -5,7 +5,8 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 nextButtonPosition{contentCentre.x, contentSize.y - 50};
+/// On the status bar, clear of the gear level and the stamina meter that lessons point at.
+constexpr Vec2 nextButtonPosition{contentCentre.x, contentSize.y - 66};
 constexpr Millis scrollTime = 200ms;
 
 }  // namespace
@@ -36,7 +37,7 @@ void showNextOverlay(MenuScreen& screen, const LessonArrow& step, Action then) {
         buildOneWordButton(ui, overlay, {.text = ui.texts["next"], .position = ui.screen.onScreen(nextButtonPosition)});
     TutorialArrowOptions arrow = step.arrow;
     arrow.aspectRatioAdjusted = true;
-    buildTutorialArrow(ui, *next, arrow);
+    buildTutorialArrow(ui, *next, arrow)->toBack();
 
     const Ref<engine::Button> anywhere = overlay.add<engine::Button>(ui.screen.visibleArea.size());
     anywhere->setPosition(contentCentre);

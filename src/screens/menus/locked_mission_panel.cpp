@@ -43,7 +43,8 @@ constexpr Vec2 playLabelPosition{-40, -12};
 constexpr double playLabelScale = 1.2;
 constexpr Vec2 readyGoNowPosition{50, -10};
 constexpr Vec2 readyDividerPosition{10, -10};
-constexpr Vec2 staminaPosition{0, 36};
+constexpr Vec2 staminaPosition{0, 35};
+constexpr Vec2 staminaStripSize{160, 22};
 
 void layOutPanel(PopupLayout& layout) {
     layout.background.height = 190;
@@ -87,13 +88,16 @@ MissionButton::MissionButton(Group& parent, GameUi& ui, int staminaCost, Action 
                                  .color = colors::popupBackgroundTint,
                                  .fontSize = labelSize});
     divider_ = addDivider(ui, *this, dividerPosition);
-    staminaText_ = textWithEffects(
-        ui, *this,
-        {.text = std::to_string(model::shownStamina(staminaCost, ui.tuning)) + ui.texts["staminaNeeded"],
-         .position = staminaPosition,
-         .fontSize = labelSize,
-         .color = colors::greenDarkText,
-         .hasOutline = false});
+
+    // Green on the green button needs a dark strip to be read.
+    staminaText_ = addGroup(staminaPosition);
+    staminaText_->add<engine::Rect>(staminaStripSize, Color::grey(0.05, 0.85));
+    const int shownCost = model::shownStamina(staminaCost, ui.tuning);
+    textWithEffects(ui, *staminaText_,
+                    {.text = std::to_string(shownCost) + ui.texts["staminaNeeded"],
+                     .fontSize = labelSize,
+                     .color = colors::greenDarkText,
+                     .hasOutline = false});
     staminaText_->isVisible = false;
 }
 

@@ -17,8 +17,8 @@ constexpr int dungeonsBeforeArrowRow = 3;
 
 constexpr Vec2 creditsPosition{-90, -1};
 constexpr Vec2 creditsSize{135, 52};
-/// From the lower right corner of the screen.
-constexpr Vec2 versionOffset{-20, -9};
+/// From the lower right corner of the screen: the free spot above the end of the stamina meter.
+constexpr Vec2 versionOffset{-20, -62};
 
 void layOutCredits(PopupLayout& layout) {
     layout.line2.fontSize = 25;
