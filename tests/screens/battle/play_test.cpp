@@ -199,13 +199,13 @@ private:
 TEST_F(MonkeyTest, RandomTouchesThroughEveryEffectLeaveNothingBehind) {
     const auto atRest = leave();
     for (const model::MonsterWave& pack :
-         {wave({"medusa", "slimeAll", "rat"}), wave({"wolfColor", "goblinBombLayer", "minotaur"}),
-          wave({"tibal", "treeGiant", "golem"}), wave({"snakeEye", "critterAll", "mummy"}),
+         {wave({"medusa", "rat", "slimeAll"}), wave({"wolfColor", "goblinBombLayer", "minotaur"}),
+          wave({"tibal", "treeGiant", "golem"}), wave({"snakeEye", "mummy", "critterAll"}),
           wave({"hellLionTwoOfThree", "snail"})}) {
         maul(pack);
         EXPECT_EQ(leave(), atRest);
     }
-    EXPECT_EQ(effectsMet.size(), 12U);
+    EXPECT_THAT(effectsMet, testing::SizeIs(12));
 }
 
 }  // namespace
