@@ -48,7 +48,7 @@ void Text::wrap(std::string_view paragraph) {
         return text.substr(std::min(text.find_first_not_of(' '), text.size()));
     };
     if (style_.align == Align::center) {
-        paragraph = skipBlanks(paragraph);
+        paragraph = skipBlanks(paragraph.substr(0, paragraph.find_last_not_of(' ') + 1));
     }
     do {
         // As many characters as fit, and at least one.

@@ -21,7 +21,7 @@ struct TextStyle {
 };
 
 /// Its `width` and `height` follow from the text; "\n" breaks a line, and blanks at either end count,
-/// except those that would push a centred line off centre from the left.
+/// except those that would push a centred line off centre.
 class Text : public Shape {
 public:
     /// Marks the outlines and shadows of another text, which those who read the screen shall skip.

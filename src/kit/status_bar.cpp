@@ -21,7 +21,7 @@ constexpr double meterBorder = 2;
 constexpr double fontSize = 30;
 constexpr double meterFontSize = 15;
 constexpr Vec2 meterShadowOffset{1, 1};
-constexpr Color meterTint = Color::grey(0.85);
+constexpr Color meterTint = Color::grey(0.7);
 
 constexpr Millis tickTime = 1000ms;
 

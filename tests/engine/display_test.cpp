@@ -39,6 +39,12 @@ TEST_F(Display, TextWrapsAtBlanksAndSplitsOnlyOverlongWords) {
     }
 }
 
+TEST_F(Display, BlanksPadALabelButDoNotShiftCentredLines) {
+    const TextStyle centred{.fontSize = 10, .align = Align::center};
+    EXPECT_EQ(root.add<Text>(" ab ", TextStyle{.fontSize = 10})->width, 20);
+    EXPECT_EQ(root.add<Text>("  ab\n \ncd  ", centred)->size(), (Vec2{10, 30}));
+}
+
 TEST_F(Display, LetterboxExtendsOneAxisAroundTheContent) {
     EXPECT_EQ(letterbox({384, 680}, {768, 1360}), (Box{0, 0, 384, 680}));
     EXPECT_EQ(letterbox({384, 680}, {384, 800}), (Box{0, -60, 384, 740}));
