@@ -87,8 +87,9 @@ void HitPatternStrip::show(const model::HitPattern& pattern, model::Raider raide
     }
     if (pattern.end != PatternEnd::stop && count < placeX.size()) {
         const bool repeats = pattern.end == PatternEnd::repeat;
-        hitPatternResolveIcon = buildImageObject(ui_, *this, {"inventory", "hitPatternSymbols", repeats ? 2 : 1},
-                                                 {.position = {placeX[count] + (repeats ? style_.repeatShift : style_.loopShift), 0}});
+        hitPatternResolveIcon =
+            buildImageObject(ui_, *this, {"inventory", "hitPatternSymbols", repeats ? 2 : 1},
+                             {.position = {placeX[count] + (repeats ? style_.repeatShift : style_.loopShift), 0}});
     }
 }
 
@@ -133,6 +134,7 @@ Vec2 Card::iconPosition() const {
 
 ItemCard::ItemCard(Group& parent, GameUi& ui, const InventoryItem& item, const StripStyle& style) : Card(parent, ui) {
     addCaption(item.string.title, item.string.description);
+    fitDescriptionAboveRows(item.string.description);
     addRows(item);
     if (item.type == GearType::weapon) {
         addStrip(item, style);
@@ -140,11 +142,22 @@ ItemCard::ItemCard(Group& parent, GameUi& ui, const InventoryItem& item, const S
     addIconAndPortrait(item);
 }
 
+/// Two lines have room there, so a longer text takes longer lines in smaller letters.
+void ItemCard::fitDescriptionAboveRows(const std::string& description) {
+    const int oneLine = base::characterCount(description) + 1;
+    for (int length = descriptionLineLength + 1; length <= oneLine && descriptionText->textObject->lineCount() > 2;
+         ++length) {
+        descriptionText->setText(base::addLineBreaksInTextString(description, length));
+    }
+    descriptionText->shrinkToWidth(-2 * leftColumn);
+}
+
 void ItemCard::addIconAndPortrait(const InventoryItem& item) {
     itemIconGroup = add<ItemIcon>(ui_, item);
     itemIconGroup->setPosition(iconPosition());
 
-    const double offset = characterPortraitWidth / 2 + ui_.art.size({"inventory", "iconInventorySelected"}).x / 2 + spacing;
+    const double offset =
+        characterPortraitWidth / 2 + ui_.art.size({"inventory", "iconInventorySelected"}).x / 2 + spacing;
     unequipItemPortraitObject =
         buildImageObject(ui_, *this, {"inventory", "portraitBanner", base::numberOf(item.character)},
                          {.position = iconPosition() + Vec2{offset, 0}, .tint = Color::grey(0.5)});

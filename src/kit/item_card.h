@@ -94,6 +94,7 @@ protected:
     static void showAmount(Label& amount, int value);
 
 private:
+    void fitDescriptionAboveRows(const std::string& description);
     void addIconAndPortrait(const model::InventoryItem& item);
     void addRows(const model::InventoryItem& item);
     Ref<Label> addRow(std::string_view textKey, int value, std::size_t row, Color valueColor);

@@ -108,10 +108,9 @@ TEST_F(Saves, AFirstStartBuildsAPlayableRecordAndWritesNothing) {
 TEST_F(Saves, ARecordComesBackExactlyAsItWasSaved) {
     for (int round = 0; round < 2; ++round, playForAWhile()) {
         ASSERT_TRUE(saveFile.savePlayerInfo(player));
-        const StartingPlayer returning = restart();
-        EXPECT_FALSE(returning.isNewPlayer) << logged.back();
-        EXPECT_TRUE(returning.playerInfo == player)
-            << Json::diff(saved(), Json::parse(encodePlayerInfo(returning.playerInfo)));
+        ASSERT_FALSE(restart().isNewPlayer) << logged.back();
+        const PlayerInfo loaded = saveFile.loadTable(saveFileName).value();
+        EXPECT_TRUE(loaded == player) << Json::diff(saved(), Json::parse(encodePlayerInfo(loaded)));
     }
 }
 
@@ -231,6 +230,7 @@ TEST_F(Saves, AFormatBelowFourStartsAgainWithANotice) {
 
 TEST_F(Saves, Format34KeepsItsProgressAndTakesTodaysContent) {
     playForAWhile();
+    player.inventorySave.reset();
     const DungeonList expected = player.dungeonLists[normal];
     player.gameSaveVersion = 34;
     dungeon(normal, 1).levels[0].par = 1ms;

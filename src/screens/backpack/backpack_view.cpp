@@ -48,9 +48,11 @@ void BackpackView::refresh() {
 void BackpackView::showIngredientNeeds() {
     const InventoryItem* open = selection.item ? &ui.playerInfo.inventory.items.at(*selection.item) : nullptr;
     for (const LootDrop counter : grid::counters) {
-        const bool needed = open && !open->crafted && open->ingredients.contains(counter);
-        grid.showCount(counter, shownCount(counter),
-                       needed ? std::optional(open->ingredients.at(counter)) : std::nullopt);
+        if (open && !open->crafted && open->ingredients.contains(counter)) {
+            grid.counterSlot(counter).showNeededCount(shownCount(counter), open->ingredients.at(counter));
+        } else {
+            grid.counterSlot(counter).showPlainCount(shownCount(counter));
+        }
     }
     if (selection.counter) {
         descriptors.panel<CounterPanel>(Side::right)->showCount(shownCount(*selection.counter));

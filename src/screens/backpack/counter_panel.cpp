@@ -9,7 +9,9 @@ namespace {
 constexpr double pictureScale = 0.85;
 constexpr double coinScale = 0.7;
 constexpr double shopIconScale = 0.5;
-constexpr double sellWordsX = -28;
+constexpr double tagX = -28;
+/// On the body of the tag, clear of its string.
+constexpr double sellWordsX = -17;
 constexpr double buyWordsX = -23;
 constexpr double buyButtonX = 37;
 
@@ -32,13 +34,14 @@ CounterPanel::CounterPanel(Group& parent, GameUi& ui, Controls& controls, LootDr
 }
 
 void CounterPanel::addSellButton(Controls& controls, int price) {
-    const Ref<DialogueButton> button = add<DialogueButton>(ui_, controls,
-                                                           DialogueButtonSpec{.action = DescriptorAction::sellItem,
-                                                                              .size = {captionBox->width, dialogueButtonHeight},
-                                                                              .tint = colors::inventoryDialogueLightRed,
-                                                                              .icon = kit::imageOf(LootDrop::gold),
-                                                                              .iconScale = coinScale});
-    buildImageObject(ui_, *button->backing, {"inventory", "tags"}, {.position = {sellWordsX, 0}});
+    const Ref<DialogueButton> button =
+        add<DialogueButton>(ui_, controls,
+                            DialogueButtonSpec{.action = DescriptorAction::sellItem,
+                                               .size = {captionBox->width, dialogueButtonHeight},
+                                               .tint = colors::inventoryDialogueLightRed,
+                                               .icon = kit::imageOf(LootDrop::gold),
+                                               .iconScale = coinScale});
+    buildImageObject(ui_, *button->backing, {"inventory", "tags"}, {.position = {tagX, 0}});
     button->addWords(ui_.texts["sell"], ui_.texts["item"], sellWordsX);
     button->addPrice(price);
     button->placeUnderCaption(*this);
@@ -46,11 +49,12 @@ void CounterPanel::addSellButton(Controls& controls, int price) {
 
 void CounterPanel::addBuyButton(Controls& controls, LootDrop counter) {
     const std::optional<model::Trade> purchase = purchaseOf(counter, ui_.tuning.purchasedItemsVars);
-    const DialogueButtonSpec spec{.action = DescriptorAction::buyItem,
-                                  .size = portraitSize,
-                                  .tint = colors::inventorySlotFillColor,
-                                  .icon = purchase ? kit::imageOf(purchase->paidIn) : kit::ImageId{"menus", "storeIcon"},
-                                  .iconScale = purchase ? coinScale : shopIconScale};
+    const DialogueButtonSpec spec{
+        .action = DescriptorAction::buyItem,
+        .size = portraitSize,
+        .tint = colors::inventorySlotFillColor,
+        .icon = purchase ? kit::imageOf(purchase->paidIn) : kit::ImageId{"menus", "storeIcon"},
+        .iconScale = purchase ? coinScale : shopIconScale};
     buyButtonGroup = add<DialogueButton>(ui_, controls, spec);
     buyButtonGroup->setPosition({buyButtonX, iconPosition().y});
     buildImageObject(ui_, *buyButtonGroup->backing, {"inventory", "bill"});

@@ -89,6 +89,8 @@ void FusionMode::removeFromFusionSlots(std::size_t slot) {
 void FusionMode::updateFusionPreview() {
     const GameUi& ui = view_.ui;
     const int experience = addFusionExperience(weapon().experience, selection_.slotted, ui.playerInfo, ui.tuning);
+    // In front, so that its sparks fall over the other panel.
+    weaponPanel().toFront();
     view_.lock.holdFor(weaponPanel().fusionButtonGroup->preview(weapon(), experience));
 }
 

@@ -45,7 +45,8 @@ GearLevelPanel::GearLevelPanel(Group& parent, GameUi& ui, Controls& controls, in
     const auto digits = static_cast<double>(std::to_string(std::max(total, firstShown(total, delta)) + 1).size());
     const double width = std::max(digits * digitWidth + windowPadding, tickerWindowMinWidth);
     buildDialogueWindow(ui, *this, {.size = {width + framePadding, frameHeight}, .color = frameTint});
-    buildDialogueWindow(ui, *this, {.size = {width, topWindowHeight}, .position = {0, topWindowY}, .color = windowTint});
+    buildDialogueWindow(ui, *this,
+                        {.size = {width, topWindowHeight}, .position = {0, topWindowY}, .color = windowTint});
     buildDialogueWindow(ui, *this,
                         {.size = {width, bottomWindowHeight}, .position = {0, bottomWindowY}, .color = windowTint});
     buildHeading(ui, *this, "gearLevelToo", headingPosition);
@@ -83,13 +84,24 @@ void GearLevelPanel::addTicker(int total, int delta, double width) {
                          .hasShadow = false});
     }
 
-    const auto click = [this, delta] { ui_.sound.play(delta > 0 ? kit::Fx::clicksDown : kit::Fx::clicksUp); };
-    scope().transition(column,
-                       {.y = 0,
-                        .time = tickerTimePerTick * tickCount(delta),
-                        .delay = timeDelay,
-                        .easing = Ease::inOutCubic,
-                        .onStart = [this, click, delta] { scope().every(tickerTimePerTick, click, tickCount(delta)); }});
+    // Numbers fade as they leave the middle, so that the neighbours of the one that stands there do not show.
+    const auto fadeByDistance = [&numbers = *column](double) {
+        for (const Ref<Node>& number : numbers.children()) {
+            number->alpha = std::clamp(2 - 2 * std::abs(numbers.y + number->y) / numberPitch, 0.0, 1.0);
+        }
+    };
+    fadeByDistance(0);
+    const auto startClicks = [this, delta] {
+        const kit::Fx click = delta > 0 ? kit::Fx::clicksDown : kit::Fx::clicksUp;
+        scope().every(
+            tickerTimePerTick, [this, click] { ui_.sound.play(click); }, tickCount(delta));
+    };
+    scope().transition(column, {.y = 0,
+                                .time = tickerTimePerTick * tickCount(delta),
+                                .delay = timeDelay,
+                                .easing = Ease::inOutCubic,
+                                .onStart = startClicks,
+                                .onUpdate = fadeByDistance});
 }
 
 }  // namespace backpack

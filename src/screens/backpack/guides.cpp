@@ -8,7 +8,7 @@ namespace {
 
 using kit::PopupStyle;
 
-constexpr Millis noticeClosingTime = 200ms;
+constexpr Millis popupZoomTime = 200ms;
 constexpr kit::ImageOptions fusionIcon{.position = {0, 36}, .scale = 0.9};
 constexpr double noFusionItemsWidth = 200;
 
@@ -24,6 +24,12 @@ constexpr Vec2 specialButtonPosition{-50, 110};
 constexpr Vec2 chestButtonPosition{54, 110};
 constexpr double chestScale = 0.7;
 
+/// A guide opens unasked, perhaps under a finger that is already on its way down.
+void enableAfterZoom(const Ref<kit::PressButton>& button) {
+    button->setEnabled(false);
+    button->scope().after(popupZoomTime, [&pressed = *button] { pressed.setEnabled(true); });
+}
+
 }  // namespace
 
 Ref<kit::Popup> Guides::show(kit::PopupOptions options) {
@@ -35,8 +41,9 @@ Ref<kit::Popup> Guides::show(kit::PopupOptions options) {
 void Guides::offerShop(std::string stem, kit::ShopList list) {
     const auto openItemShop = [this, list] {
         view_.lock.hold();
-        view_.scope.after(noticeClosingTime,
-                          [this, list] { ui_.gotoScene(kit::scenes::itemStore, kit::Change::back, {.itemsToLoad = list}); });
+        view_.scope.after(popupZoomTime, [this, list] {
+            ui_.gotoScene(kit::scenes::itemStore, kit::Change::back, {.itemsToLoad = list});
+        });
     };
     show({.popupToBuild = std::move(stem),
           .style = PopupStyle::bigBut,
@@ -78,12 +85,14 @@ Ref<kit::Popup> Guides::showGuide(std::string stem, PopupStyle style) {
 
 void Guides::instructionAllSet() {
     const Ref<kit::Popup> popup = showGuide("instructionAllSet1", PopupStyle::tutorial);
-    buildMainMenuButton(ui_, *popup->notice,
-                        {.icon = {"menus", "dungeonIcon"},
-                         .text = ui_.texts["dungeon"],
-                         .position = dungeonButtonPosition,
-                         .iconPosition = dungeonIconPosition,
-                         .acceptFunction = leaveFor(popup, kit::scenes::dungeonMenuA)});
+    const Ref<kit::MainMenuButton> button =
+        buildMainMenuButton(ui_, *popup->notice,
+                            {.icon = {"menus", "dungeonIcon"},
+                             .text = ui_.texts["dungeon"],
+                             .position = dungeonButtonPosition,
+                             .iconPosition = dungeonIconPosition,
+                             .acceptFunction = leaveFor(popup, kit::scenes::dungeonMenuA)});
+    enableAfterZoom(button->mainMenuButton);
 }
 
 void Guides::showLowGearLevel() {
@@ -91,13 +100,14 @@ void Guides::showLowGearLevel() {
     const auto addButton = [&](Vec2 position, const kit::ImageId& picture, double scale, kit::Destination destination) {
         const Ref<Group> button = popup->notice->addGroup(position);
         buildImageObject(ui_, *button, picture, {.scale = scale});
-        makeButton(ui_, *button, {.action = leaveFor(popup, std::move(destination))});
+        enableAfterZoom(makeButton(ui_, *button, {.action = leaveFor(popup, std::move(destination))}));
     };
 
     // A player who has never been to the special dungeons is shown the way there from the normal list.
-    const kit::DungeonChoiceParams special = ui_.playerInfo.tutorials.isPending(model::Tutorial::specialDungeonGuide)
-                                                 ? kit::DungeonChoiceParams{.specialDungeonGuide = true}
-                                                 : kit::DungeonChoiceParams{.dungeonsToLoad = model::DungeonKind::special};
+    const kit::DungeonChoiceParams special =
+        ui_.playerInfo.tutorials.isPending(model::Tutorial::specialDungeonGuide)
+            ? kit::DungeonChoiceParams{.specialDungeonGuide = true}
+            : kit::DungeonChoiceParams{.dungeonsToLoad = model::DungeonKind::special};
     addButton(specialButtonPosition, {"dungeonMenu", "dungeonType_icon", 3}, 1, {kit::scenes::dungeonMenuA, special});
     addButton(chestButtonPosition, {"global", "chests", 2}, chestScale,
               {kit::scenes::itemStore, {.itemsToLoad = kit::ShopList::items}});

@@ -11,7 +11,6 @@ constexpr double bottomMargin = 16;
 constexpr Vec2 backdropSize{grid::barWidth, 2 * slotSize.y + grid::gap};
 constexpr double backdropY = grid::firstRowY + grid::pitch.y / 2;
 constexpr Color backdropTint = Color::grey(0.4);
-constexpr int currencySlotFrame = 2;
 constexpr kit::ImageOptions unusableMark{.alpha = 0.4, .tint = Color::grey(0.1)};
 /// Scrolled farther than this, the currencies are out of sight.
 constexpr double currenciesHiddenOffset = 110;
@@ -31,10 +30,8 @@ InventoryGrid::InventoryGrid(GameUi& ui, Group& parent, Controls& controls, cons
 
     buildSlotPanel(ui, *content_, {.size = backdropSize, .position = {0, backdropY}, .tint = backdropTint});
     for (std::size_t position = 0; const LootDrop counter : grid::counters) {
-        counters_[counter] = buildIngredient(ui, *content_, counter, grid::placeInGrid(position++));
-        if (!model::isMaterial(counter)) {
-            counters_[counter]->background->setFrame(ui.art.frame({"inventory", "inventorySlot", currencySlotFrame}));
-        }
+        counters_[counter] = content_->add<CounterSlot>(ui, counter);
+        counters_[counter]->setPosition(grid::placeInGrid(position++));
         controls.add(*counters_[counter], counter, slotSize, {.scrollView = scrollView_});
     }
     filterBar_ = content_->add<FilterBar>(ui, controls, scrollView_);
@@ -47,6 +44,7 @@ void InventoryGrid::rebuildItemIcons(std::size_t from) {
     }
     const model::PlayerInfo& player = ui_.playerInfo;
     const std::vector<InventoryItem>& items = player.inventory.items;
+    itemCount_ = items.size();
     while (std::ssize(itemSlots_) < itemSlotCount(player)) {
         const ItemSlot slot{itemSlots_.size()};
         const Ref<Group> icon = slot.place < items.size()
@@ -75,6 +73,10 @@ Ref<Group> InventoryGrid::buildEmptySlot(bool usable) {
 
 void InventoryGrid::refreshItemTints(const BackpackSelection& selection) {
     const model::PlayerInfo& player = ui_.playerInfo;
+    if (itemCount_ < player.inventory.items.size()) {
+        // A paid purchase may be delivered at any moment.
+        rebuildItemIcons(itemCount_);
+    }
     const auto show = [&](GridIcon& icon, const InventoryItem& item, bool selected) {
         icon.selectedIndicator->isVisible = selected;
         icon.showTint(tintOf(item, selection, player, ui_.tuning), isBestGearLevel(item, player));
@@ -87,14 +89,6 @@ void InventoryGrid::refreshItemTints(const BackpackSelection& selection) {
     }
     for (const LootDrop counter : grid::counters) {
         counters_[counter]->selectedIndicator->isVisible = selection.counter == counter;
-    }
-}
-
-void InventoryGrid::showCount(LootDrop counter, int held, std::optional<int> needed) {
-    if (needed) {
-        showNeededCount(*counters_[counter], held, *needed);
-    } else {
-        showPlainCount(ui_, *counters_[counter], counter, held);
     }
 }
 

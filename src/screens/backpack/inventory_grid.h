@@ -14,8 +14,6 @@ public:
 
     /// Marks and tints the icons, which must match the record's items.
     void refreshItemTints(const BackpackSelection& selection);
-    /// Writes a counter's slot: what is held and, if an open item takes some of it, what is needed.
-    void showCount(LootDrop counter, int held, std::optional<int> needed);
 
     /// Where a slot lies on the screen while the grid is at its top.
     [[nodiscard]] Vec2 restingPosition(LootDrop counter) const;
@@ -25,6 +23,7 @@ public:
 
     engine::ScrollView& scrollView() const { return *scrollView_; }
     FilterBar& filterBar() const { return *filterBar_; }
+    CounterSlot& counterSlot(LootDrop counter) const { return *counters_[counter]; }
     GridIcon& itemIcon(std::size_t place) const { return *itemSlots_.at(place).as<GridIcon>(); }
 
 private:
@@ -36,9 +35,11 @@ private:
     Ref<engine::ScrollView> scrollView_;
     /// Has the origin of the grid's layout.
     Ref<Group> content_;
-    base::EnumMap<LootDrop, Ref<kit::IngredientSlot>> counters_;
+    base::EnumMap<LootDrop, Ref<CounterSlot>> counters_;
     Ref<FilterBar> filterBar_;
     std::vector<Ref<Group>> itemSlots_;
+    /// How many of those slots hold an item.
+    std::size_t itemCount_ = 0;
 };
 
 }  // namespace backpack

@@ -20,6 +20,14 @@ constexpr base::EnumMap<Raider, Color> raiderTint{{{0.4, 0.2, 0.2}, {0.2, 0.4, 0
 
 constexpr double noneHeldAlpha = 0.25;
 constexpr double neededAlpha = 0.75;
+constexpr int currencySlotFrame = 2;
+constexpr Color currencySlotTint = Color::bytes(128, 104, 62);
+/// Paler than the slot's own tint, so that the material can still be told.
+constexpr Color metPictureTint{0.75, 1, 0.7};
+constexpr Color unmetPictureTint{1, 0.7, 0.65};
+constexpr double needBadgeRadius = 11;
+constexpr Vec2 needBadgePosition{-20, -20};
+constexpr Color needBadgeFill = Color::grey(0.06);
 
 Color gearLevelColor(IconTint tint, bool isBest) {
     if (tint == IconTint::saturated) {
@@ -95,24 +103,45 @@ Portrait::Portrait(Group& parent, GameUi& ui, Raider raider, Color frameTint) : 
                                   {.size = portraitSize + indicatorMargin});
 }
 
-void showPlainCount(GameUi& ui, kit::IngredientSlot& slot, LootDrop counter, int held) {
-    slot.quantity->setText(std::to_string(held));
-    slot.quantityNeeded->isVisible = false;
-    slot.background->fill = model::isMaterial(counter) ? colors::inventorySlotTintGrey : Color{};
-    slot.object->fill = {};
-    slot.object->alpha = held > 0 ? 1 : noneHeldAlpha;
-    slot.object->filter = held == 0 && ui.tuning.inputVars.useAdvancedGraphicsFeatures ? Filter::greyscale() : Filter{};
+CounterSlot::CounterSlot(Group& parent, GameUi& ui, LootDrop counter)
+    : IngredientSlot(parent, ui, counter),
+      plainTint_(model::isMaterial(counter) ? colors::inventorySlotTintGrey : currencySlotTint),
+      greysWhenNone_(ui.tuning.inputVars.useAdvancedGraphicsFeatures) {
+    if (!model::isMaterial(counter)) {
+        background->setFrame(ui.art.frame({"inventory", "inventorySlot", currencySlotFrame}));
+    }
+    // The needed count has the colour of its slot, and would be lost on it.
+    needBadge_ = add<engine::Circle>(needBadgeRadius, needBadgeFill);
+    needBadge_->setPosition(needBadgePosition);
+    needBadge_->strokeWidth = 1;
+    for (const Ref<Node>& layer : quantityNeeded->children()) {
+        layer->anchor = {0.5, 0.5};
+    }
+    quantityNeeded->setPosition(needBadgePosition);
+    quantityNeeded->toFront();
+    showPlainCount(ui.playerInfo.inventory.count(counter));
 }
 
-void showNeededCount(kit::IngredientSlot& slot, int held, int needed) {
+void CounterSlot::showPlainCount(int held) {
+    quantity->setText(std::to_string(held));
+    quantityNeeded->isVisible = needBadge_->isVisible = false;
+    background->fill = plainTint_;
+    object->fill = {};
+    object->alpha = held > 0 ? 1 : noneHeldAlpha;
+    object->filter = held == 0 && greysWhenNone_ ? Filter::greyscale() : Filter{};
+}
+
+void CounterSlot::showNeededCount(int held, int needed) {
     const bool met = needed <= held;
-    slot.quantity->setText(std::to_string(held));
-    slot.quantityNeeded->setText(std::to_string(needed));
-    slot.quantityNeeded->setColor(met ? colors::brightGreenText : colors::brightRedText);
-    slot.quantityNeeded->isVisible = true;
-    slot.background->fill = slot.object->fill = met ? colors::inventorySlotTintGreen : colors::inventorySlotTintRed;
-    slot.object->alpha = neededAlpha;
-    slot.object->filter = {};
+    quantity->setText(std::to_string(held));
+    quantityNeeded->setText(std::to_string(needed));
+    quantityNeeded->isVisible = needBadge_->isVisible = true;
+    needBadge_->strokeColor = met ? colors::brightGreenText : colors::brightRedText;
+    quantityNeeded->setColor(needBadge_->strokeColor);
+    background->fill = met ? colors::inventorySlotTintGreen : colors::inventorySlotTintRed;
+    object->fill = met ? metPictureTint : unmetPictureTint;
+    object->alpha = neededAlpha;
+    object->filter = {};
 }
 
 }  // namespace backpack

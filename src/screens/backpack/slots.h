@@ -53,10 +53,20 @@ public:
     Ref<kit::NineSlice> indicator;
 };
 
-/// Shows how many of a currency or material are held, faded when there are none.
-void showPlainCount(GameUi& ui, kit::IngredientSlot& slot, LootDrop counter, int held);
+/// The slot of a currency or material.
+class CounterSlot : public kit::IngredientSlot {
+public:
+    CounterSlot(Group& parent, GameUi& ui, LootDrop counter);
 
-/// Shows how many a craft needs as well: green when enough are held, else red.
-void showNeededCount(kit::IngredientSlot& slot, int held, int needed);
+    /// Faded when none are held.
+    void showPlainCount(int held);
+    /// Green when enough are held for a craft, else red.
+    void showNeededCount(int held, int needed);
+
+private:
+    Color plainTint_;
+    bool greysWhenNone_;
+    Ref<engine::Circle> needBadge_;
+};
 
 }  // namespace backpack

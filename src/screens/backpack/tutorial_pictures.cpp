@@ -15,7 +15,7 @@ constexpr double trashSlotScale = 0.8;
 
 constexpr kit::TutorialArrowOptions atGearLevel{.position = {53, -19}, .rotation = 90, .arrowRotation = 180};
 constexpr kit::TutorialArrowOptions atHeldCount{.position = {51, 20}, .rotation = 90, .arrowRotation = 180};
-constexpr kit::TutorialArrowOptions atNeededCount{.position = {-51, -20}, .rotation = -90, .arrowRotation = 180};
+constexpr kit::TutorialArrowOptions atNeededCount{.position = {-56, -20}, .rotation = -90, .arrowRotation = 180};
 
 struct SampleWeapon {
     std::string_view picture;
@@ -40,14 +40,10 @@ void sampleIcon(GameUi& ui, Group& parent, const SampleWeapon& sample, bool craf
     parent.add<GridIcon>(ui, item)->showTint(model::IconTint::saturated, sample.isBest);
 }
 
-Ref<kit::IngredientSlot> greySlot(GameUi& ui, Group& parent, LootDrop counter) {
-    Ref<kit::IngredientSlot> slot = buildIngredient(ui, parent, counter);
-    slot->background->fill = colors::inventorySlotTintGrey;
-    return slot;
-}
-
 void oneNeeded(GameUi& ui, Group& parent, LootDrop material, double x) {
-    showNeededCount(*buildIngredient(ui, parent, material, {x, 0}), ui.playerInfo.inventory.count(material), 1);
+    const Ref<CounterSlot> slot = parent.add<CounterSlot>(ui, material);
+    slot->x = x;
+    slot->showNeededCount(ui.playerInfo.inventory.count(material), 1);
 }
 
 /// The window frames the first three tiles.
@@ -62,7 +58,8 @@ void patternTiles(GameUi& ui, Group& parent, int count, double firstX) {
 }
 
 void patternSymbol(GameUi& ui, Group& parent, int frame, double x) {
-    buildImageObject(ui, parent, {"inventory", "hitPatternSymbols", frame}, {.position = {x, 0}, .scale = patternScale});
+    buildImageObject(ui, parent, {"inventory", "hitPatternSymbols", frame},
+                     {.position = {x, 0}, .scale = patternScale});
 }
 
 }  // namespace
@@ -74,7 +71,7 @@ void redWeapon(GameUi& ui, Group& parent) {
 }
 
 void boneSlot(GameUi& ui, Group& parent) {
-    greySlot(ui, parent, LootDrop::bone);
+    parent.add<CounterSlot>(ui, LootDrop::bone);
 }
 
 void goldCoin(GameUi& ui, Group& parent) {
@@ -82,7 +79,7 @@ void goldCoin(GameUi& ui, Group& parent) {
 }
 
 void recipeSlot(GameUi& ui, Group& parent) {
-    greySlot(ui, parent, LootDrop::recipe);
+    parent.add<CounterSlot>(ui, LootDrop::recipe);
 }
 
 void boneMissing(GameUi& ui, Group& parent) {
@@ -95,7 +92,7 @@ void boneAndIronMet(GameUi& ui, Group& parent) {
 }
 
 void platinumGift(GameUi& ui, Group& parent) {
-    greySlot(ui, parent, LootDrop::platinum)->quantity->setText("1");
+    parent.add<CounterSlot>(ui, LootDrop::platinum)->showPlainCount(1);
 }
 
 void recipeIcon(GameUi& ui, Group& parent) {
@@ -113,12 +110,12 @@ void bestGearLevelNumber(GameUi& ui, Group& parent) {
 }
 
 void heldNumber(GameUi& ui, Group& parent) {
-    showPlainCount(ui, *buildIngredient(ui, parent, LootDrop::string), LootDrop::string, stringHeld);
+    parent.add<CounterSlot>(ui, LootDrop::string)->showPlainCount(stringHeld);
     buildTutorialArrow(ui, parent, atHeldCount);
 }
 
 void neededNumber(GameUi& ui, Group& parent) {
-    showNeededCount(*buildIngredient(ui, parent, LootDrop::string), stringHeld, stringNeeded);
+    parent.add<CounterSlot>(ui, LootDrop::string)->showNeededCount(stringHeld, stringNeeded);
     buildTutorialArrow(ui, parent, atNeededCount);
 }
 

@@ -16,20 +16,16 @@ using enum GearCategory;
 
 class BackpackTest : public support::ScreenTest {
 protected:
-    void SetUp() override { boot(); }
-
-    /// Loads the saved player, or a new one who has seen every lesson and switched the arrow off.
-    void boot() {
+    /// The player has seen every lesson and switched the arrow off.
+    void SetUp() override {
         blankOut(kit::scenes::mainMenu, mainMenu);
         blankOut(kit::scenes::itemStore, itemStore);
         blankOut(kit::scenes::dungeonMenuA, dungeonMenu);
         skipTitle();
-        if (!savedPlayer()) {
-            for (const Tutorial flag : base::allOf<Tutorial>) {
-                player().tutorials.markDone(flag);
-            }
-            player().tutorials.markPending(Tutorial::inventoryInstructionArrow);
+        for (const Tutorial flag : base::allOf<Tutorial>) {
+            player().tutorials.markDone(flag);
         }
+        player().tutorials.markPending(Tutorial::inventoryInstructionArrow);
     }
 
     void open(kit::BackpackParams params = {}) {

@@ -1,0 +1,109 @@
+#include "model/backpack/advisor.h"
+
+#include "model/record_fixture.h"
+
+namespace model {
+namespace {
+
+using enum DescriptorAction;
+using enum GearCategory;
+
+class Advisor : public RecordTest {
+protected:
+    Advisor() {
+        for (const GearCategory category : allOf<GearCategory>) {
+            worn(category) = gear(category, 10);
+        }
+    }
+
+    InventoryItem& carry(GearCategory category, int gearLevel) {
+        return inventory.items.emplace_back(gear(category, gearLevel));
+    }
+
+    /// Nothing in it is better than what is worn, and a recipe waits.
+    void fillWithJunk() {
+        for (const int gearLevel : {5, 2, 9, 3, 4}) {
+            carry(cloak, gearLevel);
+        }
+        inventory.recipes.resize(1);
+    }
+
+    bool advises(const BackpackSelection& selection, std::optional<BackpackControl> control) const {
+        return nextInstruction(player, selection, tuning) == control;
+    }
+
+    Inventory& inventory = player.inventory;
+};
+
+TEST_F(Advisor, PrefersUnpackingToEquippingToCrafting) {
+    EXPECT_TRUE(advises({}, std::nullopt));
+    carry(spell, 20).ingredients = {};
+    EXPECT_TRUE(advises({.item = 0}, craftItem));
+    carry(melee, 10).crafted = true;
+    EXPECT_TRUE(advises({.item = 0}, ItemSlot{1}));
+    EXPECT_TRUE(advises({.item = 1}, equipItem));
+    inventory.recipes.resize(1);
+    EXPECT_TRUE(advises({.item = 1}, LootDrop::recipe));
+}
+
+TEST_F(Advisor, FindsTheGoldForTheCheapestCraft) {
+    carry(spell, 20).ingredients = {{LootDrop::rock, 9}};
+    carry(melee, 11).ingredients = {{LootDrop::string, 1}, {LootDrop::bone, 1}};
+    inventory.gold = 2 * tuning.purchasedItemsVars.materialBuyPrice - tuning.purchasedItemsVars.materialSellPrice;
+    inventory.wood = 8;
+    EXPECT_TRUE(advises({}, std::nullopt)) << "the first eight of a material are not spare";
+
+    inventory.wood = 9;
+    EXPECT_TRUE(advises({}, ItemSlot{1}));
+    EXPECT_TRUE(advises({.item = 1}, LootDrop::wood));
+    inventory.platinum = 1;
+    EXPECT_TRUE(advises({.item = 1, .counter = LootDrop::wood}, LootDrop::platinum));
+    EXPECT_TRUE(advises({.item = 1, .counter = LootDrop::platinum}, sellItem));
+    inventory.gold += tuning.purchasedItemsVars.materialSellPrice;
+    EXPECT_TRUE(advises({.item = 1, .counter = LootDrop::string}, LootDrop::bone));
+    EXPECT_TRUE(advises({.item = 1, .counter = LootDrop::bone}, buyItem));
+}
+
+TEST_F(Advisor, MakesRoomByTrashingUntilFusionIsKnown) {
+    fillWithJunk();
+    EXPECT_TRUE(advises({}, ItemSlot{1}));
+    EXPECT_TRUE(advises({.item = 1}, trashItem));
+}
+
+TEST_F(Advisor, FeedsTheLowestItemsToTheLeastFusedWeapon) {
+    fillWithJunk();
+    player.tutorials.markDone(Tutorial::inventoryFusion1);
+    worn(melee).experience = worn(spell).experience = 1000;
+    const auto fusing = [](ItemPlaces slotted) {
+        return BackpackSelection{.worn = ranged, .filter = Raider::green, .fusionActive = true, .slotted = slotted};
+    };
+
+    EXPECT_TRUE(advises({.worn = melee, .filter = Raider::red}, Raider::red));
+    EXPECT_TRUE(advises({}, Raider::green));
+    EXPECT_TRUE(advises({.worn = itemGreen, .filter = Raider::green}, ranged));
+    EXPECT_TRUE(advises({.worn = ranged, .filter = Raider::green}, fusionItem));
+    EXPECT_TRUE(advises(fusing({1}), ItemSlot{3}));
+    EXPECT_TRUE(advises(fusing({1, 2}), FusionSlot{1}));
+    EXPECT_TRUE(advises(fusing({1, 3, 4, 0}), fuseItems));
+
+    worn(ranged).hitPatterns.resize(4);
+    worn(ranged).experience = 39;
+    EXPECT_TRUE(advises(fusing({1, 3}), fuseItems)) << "more would be wasted";
+    worn(ranged).experience = 40;
+    EXPECT_TRUE(advises({.item = 1}, trashItem));
+}
+
+TEST_F(Advisor, HasNoOpinionOnReadinessWithoutANextLevel) {
+    player.gearLevel = dungeon(DungeonKind::normal, 1).levels[0].gearLevelRequired;
+    EXPECT_EQ(isReadyForNextDungeon(player), true);
+    --player.gearLevel;
+    EXPECT_EQ(isReadyForNextDungeon(player), false);
+
+    dungeon(DungeonKind::normal, 1).levels.clear();
+    EXPECT_EQ(isReadyForNextDungeon(player), std::nullopt);
+    player.dungeonLists[DungeonKind::normal].clear();
+    EXPECT_EQ(isReadyForNextDungeon(player), std::nullopt);
+}
+
+}  // namespace
+}  // namespace model
