@@ -26,7 +26,7 @@ inline constexpr Color redText = Color::bytes(209, 39, 39);
 inline constexpr Color mediumRedText = Color::bytes(183, 103, 103);
 inline constexpr Color darkRedText = Color::bytes(226, 96, 80);
 inline constexpr Color greenText = Color::bytes(20, 113, 25);
-inline constexpr Color greenDarkText = Color::bytes(88, 158, 74);
+inline constexpr Color greenDarkText = Color::bytes(20, 46, 12);
 inline constexpr Color brightGreenText = Color::bytes(93, 164, 61);
 inline constexpr Color brightRedText = Color::bytes(183, 29, 29);
 inline constexpr Color burntUmber = Color::bytes(138, 51, 36);
@@ -81,6 +81,7 @@ inline constexpr Color popupForegroundTint = Color::bytes(55, 55, 55);
 inline constexpr Color popupGreenButtonTint = Color::bytes(108, 153, 55);
 
 // Shop
+inline constexpr Color priceIconOutline = Color::bytes(36, 36, 36);
 inline constexpr Color blueGearTint = Color::bytes(96, 160, 255);
 inline constexpr Color greenGearTint = Color::bytes(120, 214, 84);
 inline constexpr Color yellowGearTint = Color::bytes(255, 214, 72);

@@ -18,8 +18,9 @@ constexpr Vec2 priceObjectPositionXY{128, -5};
 constexpr Vec2 titlePosition{-2, -2};
 constexpr double titleFontSize = 24;
 constexpr double titleShadowAlpha = 0.5;
-constexpr double textWidth = 192;
+constexpr double titleWidth = 192;
 constexpr double descriptionX = 39;
+constexpr double descriptionWidth = 106;
 
 constexpr Vec2 goodsDividerPosition{-18, 0};
 constexpr Vec2 packDividerPosition{-26, 0};
@@ -36,17 +37,18 @@ struct DescriptionLayout {
 constexpr DescriptionLayout currencyLayout{25, {{{-16}, {-16, 9}, {-26, -2, 23}}}};
 constexpr DescriptionLayout goodsLayout{19, {{{-25}, {-25, -5}, {-25, -5, 15}}}};
 
-/// A chest's second and third line, and the gear marks that stand at them.
+/// Of a chest's second and third line, each of which has a gear mark before it.
 struct ChestLook {
     Color textColor;
     Color gearTint;
-    std::array<Vec2, 2> gearOffsets;
 };
 constexpr model::EnumMap<model::ChestTier, ChestLook> chestLooks{{
-    {colors::blueText, colors::blueGearTint, {{{-39, -1}, {-31, -1}}}},
-    {colors::greenText, colors::greenGearTint, {{{-39, -1}, {-31, -1}}}},
-    {colors::yellowText, colors::yellowGearTint, {{{-32, -1}, {-24, 0}}}},
+    {colors::blueText, colors::blueGearTint},
+    {colors::brightGreenText, colors::greenGearTint},
+    {colors::yellowText, colors::yellowGearTint},
 }};
+constexpr double gearScale = 0.55;
+constexpr double gearRoom = 15;
 
 bool isStarterPack(const StorePriceEntry& entry) {
     return entry.bonus == model::StoreBonus::starterPack;
@@ -73,28 +75,31 @@ std::vector<std::string> descriptionLines(const GameUi& ui, const StorePriceEntr
     return lines;
 }
 
+/// Keeps the mark and the text centred together.
+void addGearMark(GameUi& ui, Group& row, kit::Label& line, const ChestLook& look) {
+    buildImageObject(
+        ui, row, {"global", "gear_small"},
+        {.position = line.position() - Vec2{line.textSize().x / 2, 0}, .scale = gearScale, .tint = look.gearTint});
+    line.x += gearRoom / 2;
+    line.setColor(look.textColor);
+}
+
 void addDescription(GameUi& ui, Group& row, const StorePriceEntry& entry, const DescriptionLayout& layout) {
     const std::vector<std::string> lines = descriptionLines(ui, entry);
     const auto tier = chestTierOf(entry.item);
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        const Vec2 position = ui.screen.stretch({descriptionX, layout.lineY[lines.size() - 1][index]});
-        Color color = colors::orangeText;
+        const Ref<kit::Label> line =
+            textWithEffects(ui, row,
+                            {.text = lines[index],
+                             .position = ui.screen.stretch({descriptionX, layout.lineY[lines.size() - 1][index]}),
+                             .fontSize = layout.fontSize,
+                             .color = colors::orangeText,
+                             .hasShadow = false});
+        line->shrinkToWidth(ui.nw(descriptionWidth));
         if (tier && index > 0) {
-            const ChestLook& look = chestLooks[*tier];
-            color = look.textColor;
-            buildImageObject(ui, row, {"global", "gear_small"},
-                             {.position = position + look.gearOffsets[index - 1], .tint = look.gearTint});
-        }
-        const Ref<kit::Label> label = textWithEffects(ui, row,
-                                                      {.text = lines[index],
-                                                       .position = position,
-                                                       .fontSize = layout.fontSize,
-                                                       .color = color,
-                                                       .width = textWidth,
-                                                       .align = kit::Align::center,
-                                                       .hasShadow = false});
-        if (isStarterPack(entry) && index == 2) {
-            showOfferCountdown(ui, *label);
+            addGearMark(ui, row, *line, chestLooks[*tier]);
+        } else if (isStarterPack(entry) && index == 2) {
+            showOfferCountdown(ui, *line);
         }
     }
 }
@@ -105,7 +110,7 @@ void addTitle(GameUi& ui, Group& row, const StorePriceEntry& entry) {
                      .position = ui.screen.stretch(titlePosition),
                      .fontSize = titleFontSize,
                      .color = colors::whiteText,
-                     .width = textWidth,
+                     .width = ui.nw(titleWidth),
                      .shadowAlpha = titleShadowAlpha});
 }
 

@@ -94,6 +94,8 @@ void StoreAccess::purchaseStoreItem(StoreKey product) {
         return;
     }
     ui_.log.line("Contacting store to purchase {}", productId);
+    // An earlier purchase that was never consumed must not pass for the outcome of this one.
+    awaitingConsumption_.clear();
     purchaseTimer_.cancel();
     purchaseTimer_ = scope_.after(timeOut, [this] { giveUpWaiting(PurchaseState::unknownError); });
     store_.purchase(toPlatformForm(productId, ui_.systemOs));
@@ -202,6 +204,12 @@ void StoreAccess::takePurchase(const platform::Transaction& transaction) {
                                   .originalIdentifier = transaction.identifier,
                                   .originalDate = transaction.date});
     }
+    // A purchase that the shop waits for reaches the status bar with its coins; any other shows there at once.
+    auto* menu = dynamic_cast<kit::MenuScene*>(ui_.scenes.current());
+    if (outcome && menu && !purchaseTimer_.isPending()) {
+        menu->statusBar().updatePlayerInfoBar();
+    }
+
     // Until the grant is on the disk, the store's copy is the only proof of the payment.
     const bool saved = ui_.saveFile.savePlayerInfo(ui_.playerInfo);
     const bool consumes = saved && ui_.systemOs == SystemOs::android;
@@ -251,11 +259,6 @@ StoreAction StoreAccess::recordPurchase(model::PurchaseRecord record) {
     ui_.logAnalytics(model::event::MoneySpent{*product});
     if (*product == StoreKey::starterpack) {
         ui_.notification.checkForStaminaReminder();
-    }
-    // The item shop shows the new amounts with its coins, once the player has read its popup.
-    auto* menu = dynamic_cast<kit::MenuScene*>(ui_.scenes.current());
-    if (menu && ui_.scenes.currentName() != kit::scenes::itemStore.name) {
-        menu->statusBar().updatePlayerInfoBar();
     }
     return {PurchaseState::purchaseComplete, std::move(grant)};
 }

@@ -116,6 +116,43 @@ TEST_F(PlatinumListTest, AnOfferThatRunsOutKeepsItsRowOnlyForThisVisit) {
     EXPECT_FALSE(hasText("Starter Pack"));
 }
 
+class ContinueTest : public ShopTest {
+protected:
+    void loseAndGoShopping() {
+        for (const model::Tutorial flag : model::allOf<model::Tutorial>) {
+            player().tutorials.markDone(flag);
+        }
+        inventory().platinum = 0;
+        ui().gotoScene(kit::scenes::enterDungeon, kit::Change::toDungeon);
+        for (int swipes = 0; swipes < 500 && !findText("Continue?"); ++swipes) {
+            driver().drag({192, 620}, {192, 480}, 200ms);
+        }
+        press(std::to_string(ui().tuning.purchasedItemsVars.continueGamePrice));
+        press("BUY");
+        ASSERT_TRUE(waitForScene("code.itemStore"));
+    }
+};
+
+TEST_F(ContinueTest, ALostBattleGoesOnWithBoughtPlatinum) {
+    start();
+    loseAndGoShopping();
+    pressRow("Two");
+    acknowledge("Has Been Added");
+    press("BACK");
+    ASSERT_TRUE(waitForScene("code.enterDungeon"));
+    EXPECT_FALSE(waitForText("Battle Lost", 3s));
+    EXPECT_EQ(savedPlayer()->inventory.platinum, 1);
+}
+
+TEST_F(ContinueTest, AFailingStoreLeadsBackToTheBattle) {
+    start(SystemOs::android);
+    store().behaviour.failing = true;
+    loseAndGoShopping();
+    press("RETRY");
+    EXPECT_TRUE(waitForScene("code.enterDungeon"));
+    EXPECT_TRUE(waitForText("Battle Lost"));
+}
+
 /// On both phones.
 class PurchaseTest : public ShopTest, public testing::WithParamInterface<SystemOs> {
 protected:
@@ -139,7 +176,7 @@ protected:
 
     void relaunch() {
         start(GetParam());
-        ui().gotoScene(kit::scenes::baseMenuNothing, kit::Change::titleScreen);
+        ui().gotoScene(kit::scenes::storeA, kit::Change::titleScreen);
         wait(2s);
     }
 };
