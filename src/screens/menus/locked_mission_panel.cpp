@@ -96,7 +96,7 @@ MissionButton::MissionButton(Group& parent, GameUi& ui, int staminaCost, Action 
     textWithEffects(ui, *staminaText_,
                     {.text = std::to_string(shownCost) + ui.texts["staminaNeeded"],
                      .fontSize = labelSize,
-                     .color = colors::greenDarkText,
+                     .color = colors::brightGreenText,
                      .hasOutline = false});
     staminaText_->isVisible = false;
 }
