@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "drive/driver.h"
+#include "kit/screen.h"
 
 namespace support {
 
@@ -43,6 +44,15 @@ protected:
         return ui().saveFile.loadTable(model::saveFileName);
     }
 
+    /// Puts a blank screen in a scene's place, and notes the parameters that it is opened with.
+    template <class Params>
+    void standInFor(engine::SceneKey<Params> key, std::optional<Params>& opened, bool keepsPreviousScene = false) {
+        ui().scenes.add(key, [this, &opened, keepsPreviousScene](const Params& params) {
+            opened = params;
+            return std::make_unique<BlankScreen>(ui(), keepsPreviousScene);
+        });
+    }
+
     /// Starts the game as a player would, at the title screen.
     void launch(const platform::LaunchArgs& launchArgs = {}) { app().start(launchArgs); }
     /// Ends the game without saving. The next one keeps the save directory and the wall clock.
@@ -69,6 +79,16 @@ protected:
     void shot(const std::filesystem::path& file) { host::savePng(driver().screenshot(), file); }
 
 private:
+    struct BlankScreen : kit::Screen {
+        BlankScreen(kit::GameUi& context, bool keeps) : Screen(context), keepsPreviousScene(keeps) {}
+        void didShow() override {
+            if (!keepsPreviousScene) {
+                ui.removePreviousScene();
+            }
+        }
+        bool keepsPreviousScene;
+    };
+
     [[nodiscard]] testing::AssertionResult verdict(bool passed, std::string_view wanted);
 
     drive::TemporaryDirectory saves_;

@@ -99,6 +99,8 @@ MissionButton::MissionButton(Group& parent, GameUi& ui, int staminaCost, Action 
                      .color = colors::brightGreenText,
                      .hasOutline = false});
     staminaText_->isVisible = false;
+    // Whatever lay in front of it would pass a touch up to the list.
+    button->toFront();
 }
 
 void MissionButton::showReady() {

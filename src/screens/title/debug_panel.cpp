@@ -19,7 +19,7 @@ constexpr Vec2 smallestSize{100, 20};
 constexpr engine::TextStyle labelStyle{.face = engine::Face::system, .fontSize = 20};
 constexpr Color restingColor = Color::grey(1);
 constexpr Color pressedColor = Color::grey(0.5);
-constexpr Color backingColor = Color::grey(0, 0.6);
+constexpr Color backingColor = Color::grey(0, 0.8);
 
 auto fixed(const char* caption) {
     return [caption] { return caption; };

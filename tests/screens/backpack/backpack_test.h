@@ -18,9 +18,9 @@ class BackpackTest : public support::ScreenTest {
 protected:
     /// The player has seen every lesson and switched the arrow off.
     void SetUp() override {
-        blankOut(kit::scenes::mainMenu, mainMenu);
-        blankOut(kit::scenes::itemStore, itemStore);
-        blankOut(kit::scenes::dungeonMenuA, dungeonMenu);
+        standInFor(kit::scenes::mainMenu, mainMenu);
+        standInFor(kit::scenes::itemStore, itemStore);
+        standInFor(kit::scenes::dungeonMenuA, dungeonMenu);
         skipTitle();
         for (const Tutorial flag : base::allOf<Tutorial>) {
             player().tutorials.markDone(flag);
@@ -116,19 +116,6 @@ protected:
     std::optional<kit::DungeonChoiceParams> dungeonMenu;
 
 private:
-    struct Blank : kit::Screen {
-        using Screen::Screen;
-        void didShow() override { ui.removePreviousScene(); }
-    };
-
-    template <class Params>
-    void blankOut(engine::SceneKey<Params> key, std::optional<Params>& opened) {
-        ui().scenes.add(key, [this, &opened](const Params& params) {
-            opened = params;
-            return std::make_unique<Blank>(ui());
-        });
-    }
-
     static std::optional<Vec2> arrowTipIn(Group& group) {
         for (const Ref<Node>& child : group.children()) {
             const Ref<Image> image = child.as<Image>();

@@ -3,37 +3,12 @@
 #include <algorithm>
 
 namespace battle {
-namespace {
-
-class StandIn : public kit::Screen {
-public:
-    StandIn(kit::GameUi& gameUi, bool keepsBattle) : Screen(gameUi), keepsBattle_(keepsBattle) {}
-
-    void didShow() override {
-        if (!keepsBattle_) {
-            ui.removePreviousScene();
-        }
-    }
-
-private:
-    bool keepsBattle_;
-};
-
-template <class Params>
-void standInFor(kit::GameUi& ui, engine::SceneKey<Params> key, std::optional<Params>& seen, bool keepsBattle = false) {
-    ui.scenes.add(key, [&ui, &seen, keepsBattle](const Params& params) {
-        seen = params;
-        return std::make_unique<StandIn>(ui, keepsBattle);
-    });
-}
-
-}  // namespace
 
 void BattleScreenTest::beginAsNovice() {
     skipTitle();
-    standInFor(ui(), kit::scenes::lootDropA, lootDrop);
-    standInFor(ui(), kit::scenes::dungeonMenuA, dungeonChoice);
-    standInFor(ui(), kit::scenes::itemStore, itemStore, true);
+    standInFor(kit::scenes::lootDropA, lootDrop);
+    standInFor(kit::scenes::dungeonMenuA, dungeonChoice);
+    standInFor(kit::scenes::itemStore, itemStore, true);
 }
 
 void BattleScreenTest::beginAsVeteran() {

@@ -1,6 +1,8 @@
 // The fixture of the menu tests: a player at any point of the campaign, and ways to get about.
 #pragma once
 
+#include <algorithm>
+
 #include "model/catalogue/catalogues.h"
 #include "model/player_setup.h"
 #include "support/screen_test.h"
@@ -22,9 +24,16 @@ class MenuTest : public support::ScreenTest {
 protected:
     static constexpr engine::Vec2 togglePosition{340, 85};
 
+    std::optional<kit::BattleParams> battle;
+    std::optional<kit::BackpackParams> backpack;
+    std::optional<kit::ItemStoreParams> itemStore;
+
     /// A player who has seen every lesson and cleared that many normal dungeons, in gear that suits the next.
     void veteran(int dungeonsCleared = 0) {
         skipTitle();
+        standInFor(kit::scenes::enterDungeon, battle);
+        standInFor(kit::scenes::backpack, backpack);
+        standInFor(kit::scenes::itemStore, itemStore);
         for (const Tutorial flag : base::allOf<Tutorial>) {
             player().tutorials.markDone(flag);
         }
@@ -36,6 +45,12 @@ protected:
             }
         }
         wear(dungeonsCleared + 1);
+    }
+
+    void markPending(const std::vector<Tutorial>& flags) {
+        for (const Tutorial flag : flags) {
+            player().tutorials.markPending(flag);
+        }
     }
 
     void cacheFrom(DungeonKind kind, int first) {
@@ -65,7 +80,7 @@ protected:
 
     model::DungeonEntry& dungeon(DungeonKind kind, int number) { return *model::findDungeon(player(), kind, number); }
 
-    /// Opens the scene and lets its rows arrive.
+    /// Opens the scene anew and lets its rows arrive.
     template <class Params>
     void open(engine::SceneKey<Params> key, std::type_identity_t<Params> params = {}) {
         ui().gotoScene(key, kit::Change::forward, params);
@@ -87,7 +102,7 @@ protected:
         wait(500ms);
     }
 
-    void pressLevel(std::size_t row) { press({192, 189 + 100.0 * static_cast<double>(row)}); }
+    void pressRow(std::size_t row) { press({192, 189 + 100.0 * static_cast<double>(row)}); }
 
     /// A point of a popup, given from its centre.
     static engine::Vec2 inPopup(engine::Vec2 offset) { return engine::Vec2{192, 300} + offset; }
