@@ -1,5 +1,4 @@
-// The lessons of the loot-drop screen. They only read the tutorial flags, so each repeats until its flag is set
-// elsewhere.
+// The lessons of the loot-drop screen, each of which repeats until its flag is set elsewhere.
 #pragma once
 
 #include "screens/loot/end_panel.h"

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "engine/stage.h"
-#include "kit/menu_scene.h"
 #include "model/catalogue/loot_rolls.h"
 #include "support/screen_test.h"
 
@@ -17,20 +16,10 @@ constexpr LootBag goldBag{8};
 constexpr LootBag recipeBag{9};
 constexpr model::LevelId chestLevel{.dungeon = 1, .level = 3};
 
-/// Stands in for the screens that the end panel leads to.
-template <class Params>
-class Arrival : public kit::Screen {
-public:
-    Arrival(kit::GameUi& context, const Params&) : Screen(context) {}
-    void didShow() override { ui.removePreviousScene(); }
-};
-
 class LootDropTest : public support::ScreenTest {
 protected:
     LootDropTest() {
         skipTitle();
-        kit::registerScene<Arrival<kit::ItemStoreParams>>(ui(), kit::scenes::itemStore);
-        kit::registerScene<Arrival<kit::BackpackParams>>(ui(), kit::scenes::backpack);
         player().lastDungeonEntered = chestLevel;
         learnUpTo(Tutorial::inventoryFusion3);
     }
@@ -223,7 +212,7 @@ TEST_F(LootDropTest, TheOfferLeadsToTheStoreEvenPastALesson) {
 
     wait(400ms);
     tapText("STORE");
-    EXPECT_FALSE(waitForText("OK", 2s));
+    EXPECT_FALSE(waitForText(ui().texts.tutorialLine("loot6", 1).value(), 2s));
     EXPECT_EQ(driver().scene(), "code.itemStore");
 }
 
