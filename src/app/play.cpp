@@ -33,6 +33,10 @@ void play(const Options& options) {
     host::Window window(app.engine(), options.size, app.dataDirectory(), app.fonts(), app.log());
     app.device().system.opener = host::openInBrowser;
     app.start();
+    // The title fades in from black, so there is nothing to see before one frame has run.
+    app.frame(engine::frameTime);
+    window.present();
+    app.log().line("The first frame shows");
 
     engine::Millis nextFrame = clock.sinceStart();
     while (!window.isClosed() && !app.device().system.exitRequested) {

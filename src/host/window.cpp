@@ -93,13 +93,15 @@ void Window::handleEvents(std::chrono::milliseconds patience) {
     }
 }
 
-void Window::present() {
+bool Window::present() {
     engine_.stage().draw(next_);
-    if (std::exchange(needsRedraw_, false) || next_ != shown_) {
-        std::swap(shown_, next_);
-        renderer_.draw(shown_, pixelSize());
-        SDL_GL_SwapWindow(surface_.window());
+    if (!std::exchange(needsRedraw_, false) && next_ == shown_) {
+        return false;
     }
+    std::swap(shown_, next_);
+    renderer_.draw(shown_, pixelSize());
+    SDL_GL_SwapWindow(surface_.window());
+    return true;
 }
 
 void Window::handle(const SDL_Event& event) {

@@ -26,8 +26,8 @@ public:
     /// Passes on the input that has arrived; if there is none, sleeps until some does or the time is up.
     void handleEvents(std::chrono::milliseconds patience);
 
-    /// Draws the stage, unless the window already shows just that.
-    void present();
+    /// Draws the stage, unless the window already shows just that. Says whether it drew.
+    bool present();
 
     [[nodiscard]] bool isClosed() const { return closed_; }
     [[nodiscard]] bool isMinimised() const { return minimised_; }

@@ -21,6 +21,7 @@ Driver::Driver(DriverOptions options)
       app_(withSaveDirectory(options.game),
            {.clock = clock_,
             .seed = options.seed,
+            .audible = options.audible,
             .logListener = options.keepsHistory ? [this](std::string_view line) { logLines_.emplace_back(line); }
                                                 : base::Log::Sink()}) {
     app_.device().downloader.takeExactly(framesPerDownload);

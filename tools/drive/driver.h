@@ -23,6 +23,8 @@ struct DriverOptions {
     std::int64_t epoch = 1'700'000'000;
     /// Keeps the console log and the sounds played, for `logLines` and `sounds`.
     bool keepsHistory = false;
+    /// Plays on the sound card, if there is one.
+    bool audible = false;
 };
 
 /// The same options and the same calls give the same game. Points are in content units.

@@ -1,15 +1,20 @@
-// The sound card, through SDL_mixer.
+// The sound card, and the thread of SDL's that feeds it the sum of all channels.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "base/log.h"
-
 #include "host/audio/limiter.h"
-
-struct Mix_Chunk;
+#include "host/audio/ogg_stream.h"
+#include "platform/mixer.h"
 
 namespace host {
 
@@ -31,10 +36,26 @@ public:
     void resume(int channel);
 
 private:
+    struct Channel {
+        std::optional<OggStream> stream;
+        float gain = 1;
+        bool isPaused = false;
+    };
+
     Speaker();
 
-    std::map<int, Mix_Chunk*> chunks_;
-    /// Only the audio thread touches it.
+    /// Runs on the audio thread.
+    void mix(std::span<float> sum);
+
+    /// 0 without a sound card.
+    std::uint32_t device_ = 0;
+    /// The files as they are on disk.
+    std::map<int, std::string> sounds_;
+
+    /// Guards all below.
+    std::mutex mutex_;
+    std::array<Channel, platform::Mixer::channelCount> channels_;
+    std::vector<float> decoded_;
     Limiter limiter_;
 };
 

@@ -118,7 +118,7 @@ int Renderer::draw(const engine::DrawList& list, PixelSize surface) {
     surface_ = surface;
     toPixels_ = fitInto(list.visibleArea, surface);
     variant_ = variantFor(toPixels_.a);
-    textures_.beginFrame();
+    textures_.beginFrame(variant_);
     batcher_.begin(surface);
 
     std::vector<PixelClip> clips;
@@ -250,7 +250,7 @@ void Renderer::paint(const engine::DrawText& text, BlendMode blendMode) {
     double pen = 0;
     for (std::string_view rest = text.line; !rest.empty();) {
         const char32_t character = engine::takeCharacter(rest);
-        if (const auto& [patch, offset] = textures_.glyph(text.face, character, glyphSize); patch) {
+        if (const auto [patch, offset] = textures_.glyph(text.face, character, glyphSize); patch) {
             const Patch inner = patch->inset();
             const Vec2 topLeft = Vec2{pen, 0} + (offset + Vec2{0.5, 0.5}) * unitsPerTexel;
             const Box box = Box::at(topLeft, inner.area.size() * unitsPerTexel);

@@ -3,13 +3,27 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace host {
 namespace {
 
-constexpr int preferredPageSide = 4096;
-/// Shelf heights are multiples of this, so that bitmaps of about one height share a shelf.
-constexpr int shelfStep = 16;
+// At variant 2 the page is 4096 by 3072 pixels, or 50 MB: room for a battle, the menus and the backpack together.
+constexpr int cellsAcross = 128;
+constexpr int cellsDown = 96;
+constexpr int plainCellSide = 16;
+
+unsigned createTexture(PixelSize size) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    return texture;
+}
 
 engine::Box texels(int left, int top, PixelSize size) {
     return engine::Box::at({static_cast<double>(left), static_cast<double>(top)},
@@ -34,66 +48,72 @@ engine::Box Patch::coordinates() const {
     return {area.left / width, area.top / height, area.right / width, area.bottom / height};
 }
 
-TextureAtlas::TextureAtlas() {
+TextureAtlas::TextureAtlas() : grid_(cellsAcross, cellsDown) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSide_);
-    pageSide_ = std::min(largestSide_, preferredPageSide);
 }
 
-std::optional<Patch> TextureAtlas::add(const Bitmap& bitmap) {
+void TextureAtlas::reset(int variant) {
+    evictIf([](const Resident&) { return true; });
+    glDeleteTextures(1, &page_);
+    cellSide_ = std::min(plainCellSide * variant, largestSide_ / cellsAcross);
+    pageSize_ = {cellsAcross * cellSide_, cellsDown * cellSide_};
+    page_ = createTexture(pageSize_);
+}
+
+void TextureAtlas::beginFrame() {
+    evictIf([this](const Resident& resident) { return !resident.block && resident.lastUse < frame_; });
+    ++frame_;
+}
+
+std::optional<TextureAtlas::Ticket> TextureAtlas::add(const Bitmap& bitmap) {
     const PixelSize size = bitmap.size;
     if (bitmap.pixels.empty() || std::max(size.width, size.height) > largestSide_) {
         return std::nullopt;
     }
-    const bool isSmall = size.width <= pageSide_ / 2 && size.height <= pageSide_ / 4;
-    const Patch patch = isSmall ? placeOnPage(size) : Patch{createTexture(size), size, texels(0, 0, size)};
+    residents_.emplace(++lastTicket_, place(size));
+    const Patch patch = use(lastTicket_).value();
     glBindTexture(GL_TEXTURE_2D, patch.texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<int>(patch.area.left), static_cast<int>(patch.area.top), size.width,
                     size.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return lastTicket_;
+}
+
+std::optional<Patch> TextureAtlas::use(Ticket ticket) {
+    const auto found = residents_.find(ticket);
+    if (found == residents_.end()) {
+        return std::nullopt;
+    }
+    auto& [patch, block, lastUse] = found->second;
+    if (std::exchange(lastUse, frame_) != frame_ && block) {
+        grid_.mark(*block, frame_);
+    }
     return patch;
 }
 
-void TextureAtlas::clear() {
-    glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
-    textures_.clear();
-    shelves_.clear();
-    bytes_ = 0;
-}
-
-Patch TextureAtlas::placeOnPage(PixelSize size) {
-    Shelf& shelf = shelfFor(size);
-    const Patch patch{shelf.page, {pageSide_, pageSide_}, texels(shelf.filled, shelf.top, size)};
-    shelf.filled += size.width;
-    return patch;
-}
-
-TextureAtlas::Shelf& TextureAtlas::shelfFor(PixelSize size) {
-    const int height = (size.height + shelfStep - 1) / shelfStep * shelfStep;
-    for (Shelf& shelf : shelves_) {
-        if (shelf.height >= height && shelf.height < 2 * height && shelf.filled + size.width <= pageSide_) {
-            return shelf;
-        }
+TextureAtlas::Resident TextureAtlas::place(PixelSize size) {
+    const auto cells = [this](int pixels) { return (pixels + cellSide_ - 1) / cellSide_; };
+    const std::optional<CellBlock> block = grid_.stalestBlock(cells(size.width), cells(size.height), frame_ - 1);
+    if (!block) {
+        return {.patch = {createTexture(size), size, texels(0, 0, size)}};
     }
-    if (!shelves_.empty()) {
-        const Shelf last = shelves_.back();
-        if (const int top = last.top + last.height; top + height <= pageSide_) {
-            return shelves_.emplace_back(Shelf{.page = last.page, .top = top, .height = height});
-        }
-    }
-    return shelves_.emplace_back(Shelf{.page = createTexture({pageSide_, pageSide_}), .height = height});
+    evictIf([&](const Resident& resident) { return resident.block && resident.block->overlaps(*block); });
+    return {.patch = {page_, pageSize_, texels(block->left * cellSide_, block->top * cellSide_, size)}, .block = block};
 }
 
-unsigned TextureAtlas::createTexture(PixelSize size) {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    textures_.push_back(texture);
-    bytes_ += sizeof(Pixel) * size.width * size.height;
-    return texture;
+void TextureAtlas::evictIf(const std::function<bool(const Resident&)>& mustGo) {
+    for (auto entry = residents_.begin(); entry != residents_.end();) {
+        const Resident& resident = entry->second;
+        if (!mustGo(resident)) {
+            ++entry;
+            continue;
+        }
+        if (resident.block) {
+            grid_.mark(*resident.block, CellGrid::never);
+        } else {
+            glDeleteTextures(1, &resident.patch.texture);
+        }
+        entry = residents_.erase(entry);
+    }
 }
 
 }  // namespace host

@@ -1,12 +1,15 @@
-// Puts bitmaps into GL textures: small ones side by side on shared pages, so that they draw in one call.
+// Keeps bitmaps side by side in one GL texture, so that they draw in one call and take a fixed amount of memory.
+// When it is full, those that have been out of use for longest make room.
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
-#include <vector>
+#include <unordered_map>
 
 #include "engine/geometry.h"
 #include "host/video/bitmap.h"
+#include "host/video/cell_grid.h"
 
 namespace host {
 
@@ -25,35 +28,43 @@ struct Patch {
     [[nodiscard]] engine::Box coordinates() const;
 };
 
-/// Needs its GL context to be current. The textures end with `clear` or with the context.
+/// Needs its GL context to be current. The textures end with `reset` or with the context.
 class TextureAtlas {
 public:
+    /// Names a bitmap. Never used twice.
+    using Ticket = std::int64_t;
+
     TextureAtlas();
 
-    /// Nothing when the bitmap is empty, or larger than any texture can be.
-    [[nodiscard]] std::optional<Patch> add(const Bitmap& bitmap);
+    /// Drops everything, and takes a page of the size that suits pictures of this variant. Comes before all else.
+    void reset(int variant);
+    /// What the last frame used stays through this one.
+    void beginFrame();
 
-    void clear();
-    [[nodiscard]] std::size_t bytes() const { return bytes_; }
+    /// Nothing when the bitmap is empty, or larger than any texture can be.
+    [[nodiscard]] std::optional<Ticket> add(const Bitmap& bitmap);
+    /// Nothing once the bitmap has had to make room.
+    [[nodiscard]] std::optional<Patch> use(Ticket ticket);
 
 private:
-    /// A row of a page, filled from the left.
-    struct Shelf {
-        unsigned page = 0;
-        int top = 0;
-        int height = 0;
-        int filled = 0;
+    struct Resident {
+        Patch patch;
+        /// None for a bitmap that found no room on the page, and has a texture of its own while it is in use.
+        std::optional<CellBlock> block;
+        CellGrid::Time lastUse = CellGrid::never;
     };
 
-    [[nodiscard]] Patch placeOnPage(PixelSize size);
-    [[nodiscard]] Shelf& shelfFor(PixelSize size);
-    [[nodiscard]] unsigned createTexture(PixelSize size);
+    [[nodiscard]] Resident place(PixelSize size);
+    void evictIf(const std::function<bool(const Resident&)>& mustGo);
 
     int largestSide_ = 0;
-    int pageSide_ = 0;
-    std::vector<unsigned> textures_;
-    std::vector<Shelf> shelves_;
-    std::size_t bytes_ = 0;
+    int cellSide_ = 0;
+    PixelSize pageSize_;
+    unsigned page_ = 0;
+    CellGrid grid_;
+    std::unordered_map<Ticket, Resident> residents_;
+    Ticket lastTicket_ = 0;
+    CellGrid::Time frame_ = 1;
 };
 
 }  // namespace host

@@ -1,12 +1,9 @@
 #include "host/video/texture_cache.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace host {
 namespace {
-
-constexpr std::size_t leastBudget = std::size_t{256} << 20;
 
 std::filesystem::path variantFile(std::filesystem::path file, int variant) {
     if (variant > 1) {
@@ -18,20 +15,25 @@ std::filesystem::path variantFile(std::filesystem::path file, int variant) {
 }  // namespace
 
 TextureCache::TextureCache(std::filesystem::path dataDirectory, FontLibrary& fonts, const base::Log& log)
-    : dataDirectory_(std::move(dataDirectory)), fonts_(fonts), log_(log), budget_(leastBudget) {}
+    : dataDirectory_(std::move(dataDirectory)), fonts_(fonts), log_(log) {}
 
-void TextureCache::beginFrame() {
-    // What one frame needs must fit with room to spare, or every frame would load it all again.
-    if (std::exchange(justEmptied_, false)) {
-        budget_ = std::max(leastBudget, 2 * atlas_.bytes());
+void TextureCache::beginFrame(int variant) {
+    if (std::exchange(variant_, variant) != variant) {
+        atlas_.reset(variant);
     }
-    if (atlas_.bytes() > budget_) {
-        atlas_.clear();
-        pictures_.clear();
-        glyphs_.clear();
-        white_.reset();
-        justEmptied_ = true;
+    atlas_.beginFrame();
+}
+
+template <class Load>
+std::optional<Patch> TextureCache::patchOf(Entry& entry, Load load) {
+    if (!entry.ticket) {
+        return std::nullopt;
     }
+    if (const std::optional<Patch> patch = atlas_.use(*entry.ticket)) {
+        return patch;
+    }
+    entry.ticket = atlas_.add(load());
+    return entry.ticket ? atlas_.use(*entry.ticket) : std::nullopt;
 }
 
 std::optional<Patch> TextureCache::picture(std::string_view path, int variant) {
@@ -39,42 +41,30 @@ std::optional<Patch> TextureCache::picture(std::string_view path, int variant) {
     if (variants == pictures_.end()) {
         variants = pictures_.try_emplace(std::string(path)).first;
     }
-    const auto [entry, isNew] = variants->second.try_emplace(variant);
-    if (isNew) {
-        entry->second = loadPicture(path, variant);
-    }
-    return entry->second;
-}
-
-const TextureCache::Glyph& TextureCache::glyph(engine::Face face, char32_t character, int fontSize) {
-    const auto [entry, isNew] = glyphs_.try_emplace({fontSize, face, character});
-    if (isNew) {
-        const GlyphBitmap drawn = fonts_.rasterize(face, character, fontSize);
-        entry->second = {.patch = atlas_.add(drawn.bitmap), .offset = drawn.offset};
-    }
-    return entry->second;
-}
-
-Patch TextureCache::white() {
-    if (!white_) {
-        white_ = atlas_.add(Bitmap({3, 3}, {255, 255, 255, 255}))->part({0.5, 0.5, 0.5, 0.5});
-    }
-    return *white_;
-}
-
-std::optional<Patch> TextureCache::loadPicture(std::string_view path, int variant) {
-    if (const auto bitmap = loadPng(variantFile(dataDirectory_ / path, variant))) {
-        if (const auto patch = atlas_.add(*bitmap)) {
+    for (; variant >= 1; variant /= 2) {
+        const auto load = [&] { return loadPng(variantFile(dataDirectory_ / path, variant)).value_or(Bitmap()); };
+        if (const std::optional<Patch> patch = patchOf(variants->second[variant], load)) {
             return patch;
         }
-    }
-    if (variant > 1) {
-        return picture(path, variant / 2);
     }
     if (reportedMissing_.emplace(path).second) {
         log_.line("Missing picture {}", path);
     }
     return std::nullopt;
+}
+
+TextureCache::Glyph TextureCache::glyph(engine::Face face, char32_t character, int fontSize) {
+    Entry& entry = glyphs_[{fontSize, face, character}];
+    const std::optional<Patch> patch = patchOf(entry, [&] {
+        GlyphBitmap drawn = fonts_.rasterize(face, character, fontSize);
+        entry.offset = drawn.offset;
+        return std::move(drawn.bitmap);
+    });
+    return {patch, entry.offset};
+}
+
+Patch TextureCache::white() {
+    return patchOf(white_, [] { return Bitmap({3, 3}, {255, 255, 255, 255}); })->part({0.5, 0.5, 0.5, 0.5});
 }
 
 }  // namespace host

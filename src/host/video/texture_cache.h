@@ -1,4 +1,4 @@
-// Pictures and glyphs as textures, each loaded when it is first drawn.
+// Pictures and glyphs as textures, each loaded when it is drawn and is not in the atlas.
 #pragma once
 
 #include <filesystem>
@@ -23,28 +23,35 @@ public:
 
     TextureCache(std::filesystem::path dataDirectory, FontLibrary& fonts, const base::Log& log);
 
-    /// Starts afresh when too much has piled up. Patches stay valid until the next call.
-    void beginFrame();
+    /// `variant` is the largest that the frame will ask for. Patches stay valid until the next call.
+    void beginFrame(int variant);
 
     /// `variant` is 1, 2 or 4; a picture that lacks it gives the next smaller. A missing one is logged once.
     [[nodiscard]] std::optional<Patch> picture(std::string_view path, int variant);
-    [[nodiscard]] const Glyph& glyph(engine::Face face, char32_t character, int fontSize);
+    [[nodiscard]] Glyph glyph(engine::Face face, char32_t character, int fontSize);
     /// For plain fills.
     [[nodiscard]] Patch white();
 
 private:
-    [[nodiscard]] std::optional<Patch> loadPicture(std::string_view path, int variant);
+    struct Entry {
+        /// None, which is for good, once loading has given nothing to draw. The first is one that no bitmap has.
+        std::optional<TextureAtlas::Ticket> ticket = 0;
+        /// Of a glyph.
+        engine::Vec2 offset;
+    };
+
+    template <class Load>
+    [[nodiscard]] std::optional<Patch> patchOf(Entry& entry, Load load);
 
     std::filesystem::path dataDirectory_;
     FontLibrary& fonts_;
     const base::Log& log_;
     TextureAtlas atlas_;
-    std::map<std::string, std::map<int, std::optional<Patch>>, std::less<>> pictures_;
-    std::map<std::tuple<int, engine::Face, char32_t>, Glyph> glyphs_;
-    std::optional<Patch> white_;
+    int variant_ = 0;
+    std::map<std::string, std::map<int, Entry>, std::less<>> pictures_;
+    std::map<std::tuple<int, engine::Face, char32_t>, Entry> glyphs_;
+    Entry white_;
     std::set<std::string> reportedMissing_;
-    std::size_t budget_;
-    bool justEmptied_ = false;
 };
 
 }  // namespace host

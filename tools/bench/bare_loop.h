@@ -1,0 +1,21 @@
+// The yardstick for drawing: what GL alone takes for about as much as a screen of the game holds.
+#pragma once
+
+#include "host/video/gl_surface.h"
+
+namespace bench {
+
+/// Blends three full-screen and 300 tile-sized textured quads, in one call from a buffer that is filled once.
+class BareLoop {
+public:
+    explicit BareLoop(host::PixelSize size);
+
+    void makeCurrent() const { surface_.makeCurrent(); }
+    /// Returns when the pixels are finished.
+    void draw() const;
+
+private:
+    host::GlSurface surface_;
+};
+
+}  // namespace bench
