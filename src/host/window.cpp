@@ -100,6 +100,7 @@ bool Window::present() {
     }
     std::swap(shown_, next_);
     renderer_.draw(shown_, pixelSize());
+    renderer_.rehearse();
     SDL_GL_SwapWindow(surface_.window());
     return true;
 }

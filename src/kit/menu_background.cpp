@@ -12,6 +12,9 @@ constexpr NineSliceSpec edging{.region = {0, 0, 256, 32},
                                .centerWidthSize = 0.4,
                                .topHeightSize = 0.3,
                                .centerHeightSize = 0.4};
+constexpr int clearMiddle = 4;
+/// So that no rounding opens a gap between the base and the wall.
+constexpr double wallOverlap = 2;
 constexpr Vec2 stoneTileSize{175, 175};
 constexpr double crestSize = 425;
 constexpr double crestAlpha = 0.9;
@@ -23,23 +26,35 @@ constexpr double titleWidth = 316;
 constexpr double longTitleLength = 16;
 constexpr double longTitleReduction = 3;
 
-}  // namespace
-
-Ref<Group> createBackground(GameUi& ui, Group& parent) {
+/// A software GL pays for every pixel that it draws, seen or not.
+void buildBase(GameUi& ui, Group& parent, const Box& shownPart) {
     const Vec2 screenSize = ui.screen.visibleArea.size();
-    Ref<Group> background = parent.addGroup();
-    buildPicture(ui, *background, "art/menus/menu_base_01.png", {.position = contentCentre, .size = screenSize});
+    const Ref<Group> base = parent.addGroup();
+    base->clip = shownPart;
+    buildPicture(ui, *base, "art/menus/menu_base_01.png", {.position = contentCentre, .size = screenSize});
 
     engine::Sheet slices = ui.art.sheet("menus", "menu_base_02");
     slices.frames = nineSliceFrameSetup(edging);
-    newNineSliceImage(ui, *background, slices, {.size = screenSize, .position = contentCentre});
+    newNineSliceImage(ui, *base, slices, {.size = screenSize, .position = contentCentre})->parts[clearMiddle].remove();
+}
+
+}  // namespace
+
+Ref<Group> createBackground(GameUi& ui, Group& parent, const Box& wall) {
+    const Box& visible = ui.screen.visibleArea;
+    Ref<Group> background = parent.addGroup();
+    buildBase(ui, *background, {visible.left, visible.top, visible.right, wall.top + wallOverlap});
+    buildBase(ui, *background, {visible.left, wall.bottom - wallOverlap, visible.right, visible.bottom});
     return background;
+}
+
+Box menuWallArea(const ScreenLayout& screen) {
+    return {screen.visibleArea.left, screen.separatorBottom(1), screen.visibleArea.right, screen.separatorTop(3)};
 }
 
 Ref<Image> createBackgroundForeground(GameUi& ui, Group& background) {
     const ScreenLayout& screen = ui.screen;
-    const Box wall{screen.visibleArea.left, screen.separatorBottom(1), screen.visibleArea.right,
-                   screen.separatorTop(3)};
+    const Box wall = menuWallArea(screen);
     newTiledImage(background, ui.art.picture("art/menus/background_stone.png"),
                   {.area = wall, .tileSize = screen.stretch(stoneTileSize)});
     buildPicture(ui, background, "art/menus/background_overlay.png",

@@ -2,11 +2,15 @@
 #pragma once
 
 #include "kit/label.h"
+#include "kit/screen_layout.h"
 
 namespace kit {
 
-/// The dark base and its edging, over the whole visible area.
-Ref<Group> createBackground(GameUi& ui, Group& parent);
+/// The dark base and its edging, over the whole visible area but for the band that `wall` is going to cover.
+Ref<Group> createBackground(GameUi& ui, Group& parent, const Box& wall);
+
+/// Where `createBackgroundForeground` puts the wall.
+[[nodiscard]] Box menuWallArea(const ScreenLayout& screen);
 
 /// Adds the stone wall, the crest and the three separators, and returns the crest.
 Ref<Image> createBackgroundForeground(GameUi& ui, Group& background);

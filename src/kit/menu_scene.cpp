@@ -10,7 +10,7 @@ constexpr Millis crestFadeOutTime = 500ms;
 
 MenuScene::MenuScene(GameUi& context, const MenuSceneOptions& options)
     : Screen(context),
-      background_(createBackground(ui, view())),
+      background_(createBackground(ui, view(), menuWallArea(ui.screen))),
       crest_(createBackgroundForeground(ui, *background_)),
       banner_(createMenuBanner(ui, *background_, options.title, options.titleSize)),
       statusBar_(view().add<StatusBar>(ui)),

@@ -51,7 +51,7 @@ void drawFullBackpack(benchmark::State& state, Scorecard& scorecard) {
 }
 
 /// Every frame is drawn twice: what the first time takes beyond the second went into pictures, glyphs and shaders.
-/// The frames of the change to the battle do not count.
+/// The frames of scene changes do not count.
 void loadDuringFirstBattle(benchmark::State& state, Scorecard& scorecard) {
     StagedGame game;
     Easel easel(game.app());
@@ -64,6 +64,8 @@ void loadDuringFirstBattle(benchmark::State& state, Scorecard& scorecard) {
             longest = std::max(longest, latest);
         }
     };
+    game.open({kit::scenes::titleScreen});
+    game.settle();
     game.chooseMonsters({"hellLion_boss", "minotaur_boss", "goblin_boss"});
     game.openBattle();
     for (auto _ : state) {

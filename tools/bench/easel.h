@@ -19,6 +19,7 @@ public:
     int draw() {
         app_.engine().stage().draw(list_);
         const int drawCalls = renderer_.draw(list_, screenSize);
+        renderer_.rehearse();
         glFinish();
         return drawCalls;
     }

@@ -26,6 +26,20 @@ constexpr double largestGlyphSize = 512;
 /// Up to this font size in pixels, glyphs are kept at up to twice the size at which they show.
 constexpr double oversampledGlyphSize = 64;
 
+struct Rehearsal {
+    Filter filter;
+    std::size_t masks = 0;
+    BlendMode blendMode = BlendMode::normal;
+};
+
+constexpr Filter anyFilter{.kind = Filter::Kind::desaturate, .amount = 1};
+constexpr std::array<Rehearsal, 6> rehearsals{{{.blendMode = BlendMode::multiply},
+                                               {.masks = 1},
+                                               {.filter = anyFilter},
+                                               {.filter = anyFilter, .masks = 1},
+                                               {.masks = 2},
+                                               {.filter = anyFilter, .masks = 2}}};
+
 double lengthOf(Vec2 vector) {
     return std::hypot(vector.x, vector.y);
 }
@@ -133,6 +147,20 @@ int Renderer::draw(const engine::DrawList& list, PixelSize surface) {
     }
     batcher_.flush();
     return batcher_.drawCalls();
+}
+
+void Renderer::rehearse() {
+    if (rehearsed_ == rehearsals.size()) {
+        return;
+    }
+    const auto& [filter, masks, blendMode] = rehearsals[rehearsed_++];
+    const Patch white = textures_.white();
+    const Box pixel{0, 0, 1, 1};
+    Quad clear = makeQuad(cornersOf(pixel), white, Color().withAlpha(0), blendMode);
+    applyFilter(clear, filter);
+    batcher_.setClip({pixel, std::vector<PixelClip::Mask>(masks, {.texture = white.texture})});
+    batcher_.add(clear);
+    batcher_.flush();
 }
 
 Bitmap Renderer::readPixels() const {

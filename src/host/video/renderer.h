@@ -21,6 +21,10 @@ public:
     /// Returns the number of draw calls it took.
     int draw(const engine::DrawList& list, PixelSize surface);
 
+    /// Call it after a `draw`, whose picture it leaves as it is. A graphics driver can take several frames' time over
+    /// the first use of a shader, so each call tries out one more, and none is new by the time of a battle.
+    void rehearse();
+
     /// What the last `draw` has left on the surface.
     [[nodiscard]] Bitmap readPixels() const;
 
@@ -41,6 +45,7 @@ private:
     PixelSize surface_;
     engine::Transform toPixels_;
     int variant_ = 1;
+    std::size_t rehearsed_ = 0;
 };
 
 }  // namespace host

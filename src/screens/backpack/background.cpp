@@ -45,13 +45,17 @@ Background buildBackpackBackground(GameUi& ui, Group& parent) {
     const double rise = kit::ScreenLayout(Box::at({}, kit::contentSize)).separatorTop(1) - screen.separatorTop(1);
     const double bottomSeparator = kit::inventoryObjectPosition::bottomSeperator - rise;
     const Box tray{visible.left, bottomSeparator + screen.menuSeparatorHeight, visible.right, visible.bottom};
-    const Box scrollArea = Box::around(tray.centre(), (tray.size() + Vec2{0, 2 * screen.menuSeparatorHeight}) * trayShare);
+    const Box scrollArea =
+        Box::around(tray.centre(), (tray.size() + Vec2{0, 2 * screen.menuSeparatorHeight}) * trayShare);
 
-    const Ref<Group> group = createBackground(ui, parent);
-    const Ref<Image> crest = buildWall(ui, *group, {visible.left, screen.separatorBottom(1), visible.right, bottomSeparator});
+    const Box wall{visible.left, screen.separatorBottom(1), visible.right, bottomSeparator};
+
+    const Ref<Group> group = createBackground(ui, parent, wall);
+    const Ref<Image> crest = buildWall(ui, *group, wall);
     buildSeparator(ui, *group, screen.separatorTop(1));
-    buildImageObject(ui, *group, {"inventory", "inventoryBackground"},
-                     {.position = scrollArea.centre(), .size = scrollArea.size(), .alpha = trayAlpha, .tint = trayTint});
+    buildImageObject(
+        ui, *group, {"inventory", "inventoryBackground"},
+        {.position = scrollArea.centre(), .size = scrollArea.size(), .alpha = trayAlpha, .tint = trayTint});
     buildSeparator(ui, *group, bottomSeparator);
     return {crest, scrollArea};
 }
