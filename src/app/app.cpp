@@ -6,8 +6,8 @@
 #include "screens/battle/scenes.h"
 #include "screens/loot/scenes.h"
 #include "screens/menus/scenes.h"
-#include "screens/title/scenes.h"
 #include "screens/shop/scenes.h"
+#include "screens/title/scenes.h"
 
 namespace app {
 namespace {

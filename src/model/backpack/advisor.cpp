@@ -96,7 +96,8 @@ private:
     }
 
     BackpackControl buyMissing(const Ingredients& shortfall) const {
-        const auto missing = std::ranges::find_if(materialList, [&](LootDrop drop) { return shortfall.contains(drop); });
+        const auto missing =
+            std::ranges::find_if(materialList, [&](LootDrop drop) { return shortfall.contains(drop); });
         return withCounterOpen(missing != materialList.end() ? *missing : shortfall.begin()->first,
                                DescriptorAction::buyItem);
     }

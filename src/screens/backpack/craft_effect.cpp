@@ -41,10 +41,10 @@ void flyIngredient(BackpackView& view, LootDrop material, Vec2 target, Millis st
     scope.transition(picture, {.x = target.x, .time = moveTime, .delay = start, .easing = Ease::inOutBack});
     scope.transition(picture, {.y = target.y, .time = moveTime, .delay = start});
     scope.transition(picture, {.alpha = 1, .time = fadeTime, .delay = start});
-    scope.transition(picture, {.alpha = 0,
-                               .time = fadeTime,
-                               .delay = start + fadeOutDelay,
-                               .onComplete = [&flown = *picture] { flown.remove(); }});
+    scope.transition(picture,
+                     {.alpha = 0, .time = fadeTime, .delay = start + fadeOutDelay, .onComplete = [&flown = *picture] {
+                          flown.remove();
+                      }});
     view.ui.sound.playAfter(kit::Fx::zoomIn01, start);
 }
 

@@ -51,7 +51,8 @@ void flyLootIcon(BackpackView& view, LootDrop picture, Vec2 from, Vec2 to, Milli
                                              {.position = from, .scale = flight.scaleA, .alpha = flight.alphaA});
     engine::Scope& scope = icon->scope();
     scope.transition(
-        icon, {.scale = flight.scaleB, .alpha = flight.alphaB, .time = flight.time * flight.fadeInTime, .delay = delay});
+        icon,
+        {.scale = flight.scaleB, .alpha = flight.alphaB, .time = flight.time * flight.fadeInTime, .delay = delay});
     if (flight.fadeOutTime > 0) {
         scope.transition(icon, {.scale = flight.scaleA,
                                 .alpha = flight.alphaA,
@@ -59,11 +60,11 @@ void flyLootIcon(BackpackView& view, LootDrop picture, Vec2 from, Vec2 to, Milli
                                 .delay = delay + flight.time * (1 - flight.fadeOutTime)});
     }
     scope.transition(icon, {.x = to.x, .time = flight.time, .delay = delay, .easing = flight.transitionX});
-    scope.transition(icon, {.y = to.y,
-                            .time = flight.time,
-                            .delay = delay,
-                            .easing = flight.transitionY,
-                            .onComplete = [&flown = *icon] { flown.remove(); }});
+    scope.transition(
+        icon,
+        {.y = to.y, .time = flight.time, .delay = delay, .easing = flight.transitionY, .onComplete = [&flown = *icon] {
+             flown.remove();
+         }});
 }
 
 }  // namespace

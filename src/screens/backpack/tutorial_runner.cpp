@@ -100,8 +100,8 @@ void TutorialRunner::showNextOverlay() {
     GameUi& ui = view_.ui;
     const Box& screen = ui.screen.visibleArea;
     const Ref<Group> pause = view_.overlay.addGroup();
-    buildOneWordButton(ui, *pause,
-                       {.text = ui.texts["next"], .position = {screen.centre().x, screen.bottom - nextButtonAboveBottom}});
+    buildOneWordButton(
+        ui, *pause, {.text = ui.texts["next"], .position = {screen.centre().x, screen.bottom - nextButtonAboveBottom}});
 
     const Ref<engine::Rect> anywhere = pause->add<engine::Rect>(screen.size());
     anywhere->setPosition(screen.centre());

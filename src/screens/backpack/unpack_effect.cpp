@@ -76,12 +76,12 @@ void revealPanel(ItemPanel& panel) {
 }
 
 void flyRecipe(BackpackView& view) {
-    const Ref<Image> recipe = buildImageObject(
-        view.ui, *view.effects, kit::imageOf(LootDrop::recipe),
-        {.position = view.grid.restingPosition(LootDrop::recipe), .scale = recipeScale, .alpha = 0});
+    const Ref<Image> recipe =
+        buildImageObject(view.ui, *view.effects, kit::imageOf(LootDrop::recipe),
+                         {.position = view.grid.restingPosition(LootDrop::recipe), .scale = recipeScale, .alpha = 0});
     engine::Scope& scope = recipe->scope();
-    scope.transition(recipe,
-                     {.y = view.grid.restingPosition(ItemSlot{0}).y, .time = recipeMoveTime, .easing = Ease::inOutExpo});
+    scope.transition(
+        recipe, {.y = view.grid.restingPosition(ItemSlot{0}).y, .time = recipeMoveTime, .easing = Ease::inOutExpo});
     scope.transition(recipe, {.scale = recipeScaleUp, .alpha = 1, .time = recipeFadeTime, .easing = Ease::outBack});
     scope.transition(recipe, {.scale = recipeScale,
                               .alpha = 0,
@@ -101,7 +101,8 @@ Millis playUnpackEffect(BackpackView& view) {
     revealPanel(panel);
 
     engine::ScrollView& list = view.grid.scrollView();
-    list.scrollTo(0, std::max(scrollTimePerUnit * std::abs(list.offset()), leastScrollTime), [&view] { flyRecipe(view); });
+    list.scrollTo(0, std::max(scrollTimePerUnit * std::abs(list.offset()), leastScrollTime),
+                  [&view] { flyRecipe(view); });
 
     const Vec2 target = view.descriptors.restingPosition(Side::left) + panel.iconPosition();
     view.scope.after(particleTime, [&view, target] {
