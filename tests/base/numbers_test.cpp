@@ -17,6 +17,7 @@ TEST(Numbers, HalvesRoundUpwards) {
     EXPECT_EQ(base::round(2.5), 3);
     EXPECT_EQ(base::round(-2.5), -2);
     EXPECT_EQ(base::round(1.25, 1), 1.3);
+    EXPECT_EQ(base::round(-4), -4);
     EXPECT_EQ(roundToInt(1e300), std::numeric_limits<int>::max());
     EXPECT_EQ(roundToInt(std::nan("")), 0);
 }
@@ -27,7 +28,9 @@ TEST(Numbers, ListsAreSummedReducedAndResequenced) {
     EXPECT_THAT(numbers, ElementsAre(2, 4, 5, 0));
     EXPECT_EQ(averageTable(numbers), 2.75);
     EXPECT_TRUE(std::isnan(averageTable(std::vector<int>{})));
+    EXPECT_THAT(resequenceTable(1, 3, 2), ElementsAre(Pair(1, 2), Pair(2, 3), Pair(3, 1)));
     EXPECT_THAT(resequenceTable(1, 4, 3), ElementsAre(Pair(1, 3), Pair(2, 4), Pair(3, 1), Pair(4, 2)));
+    EXPECT_THAT(resequenceTable(1, 3, 1), ElementsAre(Pair(1, 1), Pair(2, 2), Pair(3, 3)));
 }
 
 // Ingredients and stamina costs are drawn from fixed seeds, so the sequence may never change.
@@ -61,6 +64,8 @@ TEST(Random, ShufflesReachEveryOrderEvenly) {
         EXPECT_NEAR(count, 1000, 100);
     }
     EXPECT_TRUE(random.generateRandomTableOrder(0).empty());
+    EXPECT_THAT(random.generateRandomTableOrder(1), ElementsAre(1));
+    EXPECT_TRUE(random.randomizeTable<char>({}).empty());
 }
 
 }  // namespace

@@ -11,12 +11,22 @@ TEST(Text, NumbersPrintPlainlyAndPadWithZeros) {
     EXPECT_EQ(numberText(3.0), "3");
     EXPECT_EQ(numberText(-0.0), "0");
     EXPECT_EQ(numberText(0.1 + 0.2), "0.3");
-    EXPECT_EQ(makeNumberXDigits(0, 3), "000");
-    EXPECT_EQ(makeNumberXDigits(42, 3), "042");
-    EXPECT_EQ(makeNumberXDigits(10, 2), "10");
-    EXPECT_EQ(makeNumberXDigits(1234, 3), "1234");
-    EXPECT_EQ(makeNumberXDigits(50, 3, Side::right), "500");
+    const struct {
+        double number;
+        int digits;
+        Side padding;
+        std::string_view text;
+    } padded[] = {
+        {7, 3, Side::left, "007"},    {0, 3, Side::left, "000"},     {42, 3, Side::left, "042"},
+        {123, 3, Side::left, "123"},  {1234, 3, Side::left, "1234"}, {10, 2, Side::left, "10"},
+        {9, 2, Side::left, "09"},     {5, 3, Side::right, "500"},    {50, 3, Side::right, "500"},
+        {500, 3, Side::right, "500"},
+    };
+    for (const auto& row : padded) {
+        EXPECT_EQ(makeNumberXDigits(row.number, row.digits, row.padding), row.text) << row.number;
+    }
     EXPECT_EQ(numberOfCharacterBasedIndent("123", Side::right), -14);
+    EXPECT_EQ(numberOfCharacterBasedIndent("7"), 0);
 }
 
 TEST(Text, ShorteningPrefersBlanksAndNeverSplitsACharacter) {
@@ -29,6 +39,7 @@ TEST(Text, ShorteningPrefersBlanksAndNeverSplitsACharacter) {
 
 TEST(Text, WrappingKeepsJoinedLinesBelowTheMaximum) {
     EXPECT_EQ(addLineBreaksInTextString("one two three\nfour  five six", 10), "one two\nthree\nfour five\nsix");
+    EXPECT_EQ(addLineBreaksInTextString("one two three four five six", 10), "one two\nthree\nfour five\nsix");
     EXPECT_EQ(addLineBreaksInTextString("aaaa bbbbb", 10), "aaaa\nbbbbb");
     EXPECT_EQ(addLineBreaksInTextString("one two three", 10, {.indent = true}), " one two\n three");
     EXPECT_EQ(addLineBreaksInTextString("", 10, {.indent = true}), " ");

@@ -13,7 +13,8 @@ using Formulas = RecordTest;
 TEST_F(Formulas, ArmourRoundsTheAverageGearLevelBeforeHealthAndStrengthDo) {
     const struct {
         int weapon, armor, item, healthBase, armorBase;
-    } cases[] = {{1, 1, 1, 3, 3}, {1, 2, 2, 5, 6}, {3, 3, 4, 10, 9}, {10, 10, 10, 29, 29}, {99, 100, 100, 292, 293}};
+    } cases[] = {{1, 1, 1, 3, 3},      {1, 2, 2, 5, 6},          {3, 3, 4, 10, 9},
+                 {10, 10, 10, 29, 29}, {99, 100, 100, 292, 293}, {100, 100, 100, 293, 293}};
     worn(GearCategory::lightArmor).armor = 20;
     worn(GearCategory::lightArmor).strength = 30;
     worn(GearCategory::itemGreen).health = 10;

@@ -108,7 +108,9 @@ TEST_F(Saves, AFirstStartBuildsAPlayableRecordAndWritesNothing) {
 TEST_F(Saves, ARecordComesBackExactlyAsItWasSaved) {
     for (int round = 0; round < 2; ++round, playForAWhile()) {
         ASSERT_TRUE(saveFile.savePlayerInfo(player));
-        ASSERT_FALSE(restart().isNewPlayer) << logged.back();
+        const StartingPlayer restarted = restart();
+        ASSERT_FALSE(restarted.isNewPlayer) << logged.back();
+        EXPECT_EQ(restarted.playerInfo.stamina, player.stamina) << "the current format is not migrated";
         const PlayerInfo loaded = saveFile.loadTable(saveFileName).value();
         EXPECT_TRUE(loaded == player) << Json::diff(saved(), Json::parse(encodePlayerInfo(loaded)));
     }

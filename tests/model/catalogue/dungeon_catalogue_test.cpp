@@ -39,6 +39,11 @@ TEST(DungeonCatalogue, GivenValuesAreKept) {
 
     const DungeonEntry second = shippedContent().dungeons.build(DungeonKind::normal, 2, Tuning{}).value();
     EXPECT_THAT(column(second, &DungeonLevel::gameSpeed), ElementsAre(400ms, 400ms, 400ms, 375ms));
+    EXPECT_THAT(column(second, &DungeonLevel::staminaCost), ElementsAre(225, 250, 265, 290));
+    EXPECT_THAT(column(second, &DungeonLevel::par), ElementsAre(89100ms, 118800ms, 89100ms, 118800ms));
+    EXPECT_THAT(column(second, &DungeonLevel::gearLevelRequired), ElementsAre(9, 9, 9, 9));
+    EXPECT_THAT(column(second, &DungeonLevel::yellowDifficultyIndicator), ElementsAre(8, 8, 9, 9));
+    EXPECT_THAT(column(second, &DungeonLevel::redDifficultyIndicator), ElementsAre(8, 8, 8, 8));
     EXPECT_EQ(difficultyLamp(second.levels[1], 9), DifficultyLamp::green);
     EXPECT_EQ(difficultyLamp(second.levels[2], 9), DifficultyLamp::yellow);
 }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/numbers.h"
+#include "base/random.h"
 #include "model/formulas.h"
 #include "test_content.h"
 
@@ -51,12 +52,35 @@ TEST(GearCatalogue, AWeaponStartsAtItsFirstFusionLevel) {
     ASSERT_EQ(wand.hitPatterns.size(), 3u);
     EXPECT_THAT(hitPatternCodes(wand.hitPatterns[2]->hitPattern), ElementsAre(0, 0, 1, 0, 0, 0, 1, -2));
     EXPECT_FALSE(build(GearCategory::spell, 20).hitPatterns.at(2));
+
+    const InventoryItem staff = build(GearCategory::spell, 60);
+    ASSERT_EQ(staff.hitPatterns.size(), 4u);
+    for (const std::optional<HitPatternEntry>& entry : staff.hitPatterns) {
+        EXPECT_EQ(entry, build(GearCategory::spell, 56).hitPatterns[0]);
+    }
 }
 
 TEST(GearCatalogue, TheTutorialWeaponNeedsOneIronAndOneBone) {
     const InventoryItem knife = build(GearCategory::melee, 2);
     EXPECT_EQ(knife.ingredients, (Ingredients{{LootDrop::iron, 1}, {LootDrop::bone, 1}}));
     EXPECT_EQ(knife.foregroundImageSheetOptions.fileName, "melee1");
+}
+
+TEST(GearCatalogue, IngredientsAreDrawnFromASeedOfLevelColourAndType) {
+    const CraftingVars crafting;
+    const struct {
+        GearCategory category;
+        int gearLevel, seed;
+    } cases[] = {{GearCategory::cloak, 5, 28}, {GearCategory::melee, 12, 23}, {GearCategory::itemBlue, 40, 73}};
+    for (const auto& [category, gearLevel, seed] : cases) {
+        base::Random random(seed);
+        Ingredients expected = crafting.baseIngredients[category];
+        for (int units = base::totalTableValues(std::views::values(expected));
+             units < crafting.ingredientsNeeded[gearLevel]; ++units) {
+            ++expected[materials[random.between(1, materials.size()) - 1]];
+        }
+        EXPECT_EQ(build(category, gearLevel).ingredients, expected) << seed;
+    }
 }
 
 TEST(GearCatalogue, EveryRowBuildsTheSameItemEachTime) {
