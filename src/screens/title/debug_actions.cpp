@@ -112,7 +112,7 @@ void DebugActions::enterLootDrop() {
 void DebugActions::enterStore() {
     ui_.playerInfo.inventory.platinum = storeMoney;
     ui_.playerInfo.inventory.gold = storeMoney;
-    ui_.gotoScene(kit::scenes::storeA, jump);
+    ui_.gotoScene({kit::scenes::storeA, {.reloadCurrencyStore = true}}, jump);
 }
 
 void DebugActions::enterInventory() {

@@ -75,7 +75,7 @@ TEST_F(DebugButtons, AResetBeyondTheCatalogueStillPlays) {
 
 TEST_F(DebugButtons, EveryJumpOpensItsScreen) {
     for (const auto& [button, scene] : {std::pair("Enter Loot 1", "code.lootDropA"),
-                                        {"Enter Store", "code.storeA"},
+                                        {"Enter Store", "code.itemStore"},
                                         {"Enter Inventory", "code.backpack"},
                                         {"Enter Dungeon", "code.enterDungeon"}}) {
         showTitle();
