@@ -65,6 +65,8 @@ TEST(Easing, ExponentialCurvesKeepTheirCorrectionTerms) {
 
 TEST(Easing, NothingIsClampedAndAWideSpringSwingsFurther) {
     EXPECT_EQ(easeNone(198, 0, 330, 99), 660);
+    EXPECT_EQ(easeOutSine(900, 1800, 4200, 900), 6000);
+    EXPECT_NEAR(easeInBack(0.42, 0, 1, 1, defaultOvershoot), -0.1, 1e-3);
     EXPECT_NEAR(easeOutElastic(0.25, 0, 1, 1, {.amplitude = 2, .period = 0.6}), 1 + 0.3061862178, 1e-9);
 }
 

@@ -33,7 +33,8 @@ double typicalDamage(const HitPatternEntry& entry) {
 TEST(GearCatalogue, ArmourAndItemsFollowTheirGearLevel) {
     const struct {
         int gearLevel, bonus, damage;
-    } cases[] = {{1, 0, 0}, {2, 1, 0}, {4, 2, 0}, {5, 2, 1}, {92, 37, 10}, {93, 37, 11}, {100, 40, 11}};
+    } cases[] = {{1, 0, 0},  {2, 1, 0},  {3, 1, 0},    {4, 2, 0},    {5, 2, 1},    {6, 2, 1},
+                 {13, 5, 1}, {14, 6, 2}, {92, 37, 10}, {93, 37, 11}, {99, 40, 11}, {100, 40, 11}};
     for (const auto& [gearLevel, bonus, damage] : cases) {
         const InventoryItem cloak = build(GearCategory::cloak, gearLevel);
         EXPECT_THAT((std::array{cloak.armor, cloak.strength, cloak.health, cloak.damage}),

@@ -43,6 +43,16 @@ TEST(LootRolls, EachQualityHasItsOdds) {
     }
 }
 
+TEST(LootRolls, TheBestQualitiesDrawNothing) {
+    base::Random random(3);
+    const double untouched = base::Random(random).fraction();
+    for (const auto& [quality, drop] :
+         {std::pair{8.0, LootDrop::gold}, {9.5, LootDrop::recipe}, {10.0, LootDrop::platinum}}) {
+        EXPECT_EQ(getItem(quality, random), drop);
+    }
+    EXPECT_EQ(random.fraction(), untouched);
+}
+
 TEST(LootRolls, QualityAndLockPickTheChest) {
     const struct {
         double quality;
