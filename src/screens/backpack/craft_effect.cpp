@@ -61,12 +61,15 @@ Millis playCraftEffect(BackpackView& view, const model::Ingredients& ingredients
         lastStart += spawnSpacing;
         flyIngredient(view, material, icon.localToContent(), lastStart);
     }
+    // The glow starts as the last picture sets off.
+    const Millis glowStart = std::max<Millis>(lastStart, 0ms);
+    view.ui.sound.playAfter(kit::Fx::recipeCraft01, glowStart);
     revealGlow(view.ui, icon,
                {.rootObject = icon.itemRecipe,
-                .delay = std::max<Millis>(lastStart, 0ms),
+                .delay = glowStart,
                 .rootSwellTime = recipeSwellTime,
                 .onReveal = std::move(onReveal)});
-    return std::max<Millis>(lastStart, 0ms) + glowTime;
+    return glowStart + glowTime;
 }
 
 }  // namespace backpack

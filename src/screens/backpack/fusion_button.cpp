@@ -78,8 +78,8 @@ Millis FusionButton::preview(const InventoryItem& weapon, int experience) {
     const double from = fusionMeterBar_->xScale;
     const double unfilled = unfilledShare(weapon, experience);
     const double to = std::max(unfilled, leastCover);
-    // Fodder far beyond the last level must not keep the player waiting on a meter that has long been full.
-    const Millis time = fullSweepTime * std::min(std::abs(from - unfilled), 1.0);
+    // Taken before the cover is clamped, so that fodder past the last level fills the meter at the same pace.
+    const Millis time = fullSweepTime * std::abs(from - unfilled);
     if (from != to) {
         fusionMeterBar_->isVisible = true;
         scope().transition(fusionMeterBar_, {.xScale = to, .time = time, .onComplete = [this, to] {

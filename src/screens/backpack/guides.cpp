@@ -11,6 +11,7 @@ using kit::PopupStyle;
 constexpr Millis popupZoomTime = 200ms;
 constexpr kit::ImageOptions fusionIcon{.position = {0, 36}, .scale = 0.9};
 constexpr double noFusionItemsWidth = 200;
+constexpr double lacksIngredientsTitleSize = 40;
 
 constexpr double reminderTitleSize = 55;
 constexpr kit::ImageOptions reminderSettingsIcon{.position = {-55, 46}, .scale = 0.55};
@@ -56,7 +57,9 @@ void Guides::changeGold() {
 }
 
 void Guides::showLacksIngredients() {
-    show({.popupToBuild = "showLacksIngredients1", .style = PopupStyle::tutorialShort});
+    show({.popupToBuild = "showLacksIngredients1",
+          .style = PopupStyle::tutorialShort,
+          .titleSize = lacksIngredientsTitleSize});
 }
 
 void Guides::showNoFusionItems() {

@@ -67,6 +67,7 @@ TEST_F(Backpack, ARecipeBecomesWornGearWithEachStepSavedAtItsTap) {
     touch(craftItem);
     EXPECT_TRUE(isSaved());
     expectLockedFor(5000ms);
+    EXPECT_EQ(timesPlayed(kit::fileStem(kit::Fx::recipeCraft01)), 1);
 
     const int delta = inventory().items[0].gearLevel - 1;
     ASSERT_GT(delta, 4);
@@ -167,7 +168,24 @@ TEST_F(Backpack, RandomTappingNeverBreaksTheRecordOrLeavesTheScreenLocked) {
     player().tutorials.markDone(Tutorial::inventoryInstructionArrow);
     markPending(Tutorial::tilePatternBasic, Tutorial::tilePatternLoop);
     base::Random finger(7);
-    const auto belongings = [&] { return std::ssize(inventory().items) + std::ssize(inventory().recipes); };
+    // Every piece of gear, carried or worn, by what tells it apart through equipping, crafting and fusing.
+    using Piece = std::tuple<std::string, int, GearCategory>;
+    const auto gearHeld = [&] {
+        std::vector<Piece> pieces;
+        for (const GearCategory category : base::allOf<GearCategory>) {
+            pieces.emplace_back(worn(category).name, worn(category).gearLevel, category);
+        }
+        for (const InventoryItem& item : inventory().items) {
+            pieces.emplace_back(item.name, item.gearLevel, categoryOf(item));
+        }
+        std::ranges::sort(pieces);
+        return pieces;
+    };
+    const auto missingFrom = [](const std::vector<Piece>& from, const std::vector<Piece>& in) {
+        std::vector<Piece> missing;
+        std::ranges::set_difference(from, in, std::back_inserter(missing));
+        return std::ssize(missing);
+    };
 
     for (int visit = 0; visit < 30; ++visit) {
         inventory() = {.platinum = 2,
@@ -194,12 +212,16 @@ TEST_F(Backpack, RandomTappingNeverBreaksTheRecordOrLeavesTheScreenLocked) {
             const auto allowedLoss = scene()->locate(trashItem) == point   ? 1
                                      : scene()->locate(fuseItems) == point ? std::ssize(selection().slotted)
                                                                            : 0;
-            const auto before = belongings();
+            const std::vector<Piece> before = gearHeld();
+            const auto recipesBefore = std::ssize(inventory().recipes);
             if (point.y > 45) {
                 tap(point);
             }
             wait(Time(finger.between(0, 450)));
-            ASSERT_EQ(belongings(), before - allowedLoss);
+            const std::vector<Piece> after = gearHeld();
+            ASSERT_EQ(missingFrom(before, after), allowedLoss);
+            // Only an unpacked recipe brings a new piece.
+            ASSERT_EQ(missingFrom(after, before), recipesBefore - std::ssize(inventory().recipes));
             ASSERT_EQ(findBrokenInvariant(player()), std::nullopt);
         }
         ASSERT_TRUE(waitUntil([&] { return !scene() || !driver().targets().empty(); }, 6s));
