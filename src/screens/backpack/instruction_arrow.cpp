@@ -79,6 +79,8 @@ void InstructionArrow::runInstructionAdvisor() {
         return;
     }
     removeInstructionArrow();
+    // Gear bought from the store may have arrived in the quiet second, and needs its icon to be pointed at.
+    view_.refresh();
     if (const std::optional<BackpackControl> control = nextInstruction(ui.playerInfo, view_.selection, ui.tuning)) {
         pointInstructionArrow(*control);
     } else if (!allSetShown_) {

@@ -145,6 +145,18 @@ TEST_F(BackpackArrow, LeadsThroughEveryRecipeToTheNextDungeon) {
     EXPECT_EQ(dungeonMenu->dungeonsToLoad, model::DungeonKind::normal);
 }
 
+TEST_F(BackpackArrow, PointsAtGearDeliveredDuringTheVisit) {
+    inventory().items.assign(5, gear(cloak, 1, false));
+    open();
+    // A purchase from the store that arrives late, past the backpack's capacity.
+    inventory().items.push_back(gear(melee, 9));
+    wait(1500ms);
+    const std::optional<Vec2> tip = arrowTip();
+    const std::optional<Vec2> slot = scene()->locate(ItemSlot{5});
+    ASSERT_TRUE(tip && slot);
+    EXPECT_TRUE(Box::around(*slot, {64, 64}).contains(*tip));
+}
+
 TEST_F(BackpackArrow, OffersOneGuideAVisitAfterTheReminder) {
     player().highestNormalDungeonCompleted = 5;
     player().dungeonLists[model::DungeonKind::normal][0].levels[0].gearLevelRequired = 50;
