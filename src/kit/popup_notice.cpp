@@ -9,6 +9,8 @@ constexpr Vec2 noticePosition = contentCentre - Vec2{0, 40};
 /// The blank foot of a row of text may reach under the button.
 constexpr double lineSlack = 4;
 constexpr double smallestLineShare = 0.8;
+/// Between the ink of a line and the one that it pushes down, as between the rows of one line.
+constexpr double lineGap = 8;
 
 constexpr Vec2 platinumIconPosition{0, -3};
 constexpr double platinumIconScale = 0.7;
@@ -39,6 +41,15 @@ void keepClearOf(Label& line, double buttonTop) {
     const double smallest = text.style().fontSize * smallestLineShare;
     while (overlaps() && text.style().fontSize - 1 >= smallest) {
         line.setFontSize(text.style().fontSize - 1);
+    }
+}
+
+/// A line of several rows would run into the next line: that one then starts a little below it.
+void keepBelow(Label& line, const Label& above) {
+    const double aboveBottom = above.y + above.textObject->inkBounds().bottom;
+    const double top = line.y + line.textObject->inkBounds().top;
+    if (!line.text().empty() && top < aboveBottom) {
+        line.y += aboveBottom + lineGap - top;
     }
 }
 
@@ -95,6 +106,9 @@ void PopupNotice::buildLines(GameUi& ui, const PopupLayout& layout, const PopupO
                                   .width = layout.foreground.width + line->width,
                                   .height = layout.foreground.height,
                                   .align = line->align});
+        if (label == &textLine3) {
+            keepBelow(**label, *textLine2);
+        }
         if (options.accept != AcceptKind::none) {
             keepClearOf(**label, layout.button.y - layout.button.height / 2);
         }

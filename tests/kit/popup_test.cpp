@@ -112,6 +112,7 @@ TEST_F(PopupTest, TheLinesOfEveryNoticeKeepClearOfEachOtherAndOfTheButton) {
         {"purchaseCancelled", threeLines},
         {"unknownError", threeLines},
         {"buyOnePlatinum1", buyOnePlatinum},
+        {"revivalPopup1", spendPlatinum},
     };
     for (const auto& [stem, style] : notices) {
         const auto notice = buildPopupNotice(ui(), canvas(), {.popupToBuild = stem, .style = style});
