@@ -35,12 +35,12 @@ host::PixelSize parseSize(std::string_view text) {
 }
 
 platform::SystemOs parseOs(std::string_view text) {
-    const auto found = std::ranges::find(platform::allSystemOs, text, platform::nameOf);
-    if (found == platform::allSystemOs.end()) {
+    const std::optional<platform::SystemOs> os = systemOsNamed(text);
+    if (!os) {
         throw CLI::ValidationError("--platform",
                                    fmt::format("\"{}\" is none of Mac, Win, Android, iPhone and WinPhone", text));
     }
-    return *found;
+    return *os;
 }
 
 void report(const std::string& program, std::string message) {
@@ -49,6 +49,18 @@ void report(const std::string& program, std::string message) {
 }
 
 }  // namespace
+
+std::optional<platform::SystemOs> systemOsNamed(std::string_view name) {
+    // As the phones and the desktop name themselves.
+    constexpr std::array<std::pair<std::string_view, platform::SystemOs>, 2> longNames{
+        {{"iPhone OS", platform::SystemOs::iPhone}, {"Mac OS X", platform::SystemOs::mac}}};
+    if (const auto found = std::ranges::find(longNames, name, &decltype(longNames)::value_type::first);
+        found != longNames.end()) {
+        return found->second;
+    }
+    const auto found = std::ranges::find(platform::allSystemOs, name, platform::nameOf);
+    return found == platform::allSystemOs.end() ? std::nullopt : std::optional(*found);
+}
 
 CommandLine::CommandLine(const std::string& program, const std::string& description, Options& options)
     : parser_(description, program) {

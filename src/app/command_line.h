@@ -3,11 +3,16 @@
 
 #include <CLI/CLI.hpp>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/options.h"
 
 namespace app {
+
+/// One of the five platforms, also by the longer names that some systems give themselves ("iPhone OS", "Mac OS X").
+[[nodiscard]] std::optional<platform::SystemOs> systemOsNamed(std::string_view name);
 
 class CommandLine {
 public:

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/command_line.h"
 #include "drive/temporary_directory.h"
 
 namespace app {
@@ -38,6 +39,17 @@ TEST(CommandLine, AnswersHelpAndVersion) {
         const Outcome outcome = runShell(fmt::format("'{}' {}", game.string(), flag));
         EXPECT_EQ(outcome.exitCode, 0);
         EXPECT_THAT(outcome.output, HasSubstr(answer));
+    }
+}
+
+TEST(CommandLine, APlatformIsKnownByItsShortOrItsLongName) {
+    using enum platform::SystemOs;
+    const std::pair<std::string_view, std::optional<platform::SystemOs>> cases[]{
+        {"Android", android}, {"Win", win},       {"WinPhone", winPhone},   {"iPhone OS", iPhone},
+        {"Mac OS X", mac},    {"iPhone", iPhone}, {"iphone", std::nullopt}, {"Linux", std::nullopt},
+    };
+    for (const auto& [name, os] : cases) {
+        EXPECT_EQ(systemOsNamed(name), os) << name;
     }
 }
 
