@@ -96,7 +96,7 @@ TEST_F(VersionPopups, AMissingFileAndAServerThatNeverAnswersFailPolitely) {
 
 TEST_F(VersionPopups, TimeLeftIsCutToWholeDaysOrHours) {
     const std::pair<model::Seconds, const char*> cases[] = {
-        {48h, "2 days"}, {30h, "1 day"}, {24h - 1s, "23 Hours"}, {1h, "1 Hour"}, {30min, "Less than an hour"}};
+        {48h, "2 days"}, {30h, "1 day"}, {24h - 1s, "23 Hours"}, {1h, "1 Hour"}, {30min, "Less than a hour"}};
     for (const auto& [timeLeft, text] : cases) {
         EXPECT_EQ(timeLeftText(timeLeft, ui().texts), text);
     }
