@@ -26,3 +26,15 @@ function(dunmarrow_layer folder)
         target_link_libraries(${name} INTERFACE ${ARG_USES} ${ARG_PUBLIC})
     endif()
 endfunction()
+
+# System headers lie on every include path, so a check of every source keeps their libraries in their layers. It
+# runs again whenever a source changes.
+file(GLOB_RECURSE layered_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/*.h" "${PROJECT_SOURCE_DIR}/src/*.cpp")
+add_custom_command(
+    OUTPUT "${CMAKE_BINARY_DIR}/layers-checked"
+    COMMAND "${CMAKE_COMMAND}" "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}/src" "-DSTAMP=${CMAKE_BINARY_DIR}/layers-checked"
+            -P "${CMAKE_CURRENT_LIST_DIR}/CheckIncludes.cmake"
+    DEPENDS ${layered_sources} "${CMAKE_CURRENT_LIST_DIR}/CheckIncludes.cmake"
+    COMMENT "Checking which layers include which libraries"
+    VERBATIM)
+add_custom_target(layers ALL DEPENDS "${CMAKE_BINARY_DIR}/layers-checked")
