@@ -63,4 +63,20 @@ TEST(Pictures, EveryMonsterAndPieceOfGearHasItsOwn) {
     }
 }
 
+TEST(Pictures, NineSlicesStayNarrowEnoughForTheSmallestPanels) {
+    const base::Log log;
+    const kit::ArtCatalogue art(dataDirectory / "content/art", log);
+    // Opposite corners leave room for a middle in the smallest slots and buttons that stretch them.
+    const struct {
+        std::string_view directory, sheet;
+        double widest;
+    } slices[] = {{"inventory", "inventorySlot", 27}, {"menus", "dialogueButton", 35}};
+    for (const auto& [directory, sheet, widest] : slices) {
+        const std::vector<engine::Box>& frames = art.slices(directory, sheet).frames;
+        ASSERT_GE(frames.size(), 9U) << sheet;
+        EXPECT_LT(frames[0].width() + frames[8].width(), widest) << sheet;
+        EXPECT_LT(frames[0].height() + frames[8].height(), widest) << sheet;
+    }
+}
+
 }  // namespace
