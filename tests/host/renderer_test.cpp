@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/shapes.h"
 #include "engine/text.h"
+#include "engine/widgets/scroll_view.h"
 #include "host/video/camera.h"
 
 namespace host {
@@ -139,6 +140,35 @@ TEST_F(RendererTest, MasksMoveTurnAndNest) {
     shot = shoot();
     EXPECT_THAT(shot.at(50, 50), Is(Pixel{64, 0, 0}));
     EXPECT_THAT(shot.at(50, 10), Is(black));
+}
+
+TEST_F(RendererTest, MasksOnPicturesAndListsTurnWithTheirObjectButNotWithWhatScrolls) {
+    picture("mask.png", white, Pixel{128, 128, 128, 255});
+    const auto subject = image(picture("plain.png", red, red), {25, 25}, {40, 40});
+    subject->mask = {.picture = "mask.png", .size = {20, 20}, .scale = {2, 2}};
+    const auto list = root.add<engine::ScrollView>(engine::ScrollViewOptions{.size = {40, 40}, .scrollHeight = 100});
+    list->setPosition({75, 75});
+    list->mask = {.picture = "mask.png", .size = {20, 20}, .scale = {2, 2}};
+    list->content().add<engine::Rect>(Vec2{40, 20}, Color{0, 1, 0})->setPosition({20, 10});
+    list->content().add<engine::Rect>(Vec2{40, 80}, Color{0, 0, 1})->setPosition({20, 60});
+
+    Bitmap shot = shoot();
+    EXPECT_THAT(shot.at(15, 25), Is(red));
+    EXPECT_THAT(shot.at(35, 25), Is(Pixel{128, 0, 0}));
+    EXPECT_THAT(shot.at(65, 60), Is(green));
+    EXPECT_THAT(shot.at(85, 60), Is(Pixel{0, 128, 0}));
+    EXPECT_THAT(shot.at(65, 90), Is(blue));
+
+    // The picture's mask turns with it, unless it turns back on its own; the list's stays as its content moves.
+    subject->rotation = 180;
+    list->scrollTo(20);
+    shot = shoot();
+    EXPECT_THAT(shot.at(15, 25), Is(Pixel{128, 0, 0}));
+    EXPECT_THAT(shot.at(65, 60), Is(blue));
+    EXPECT_THAT(shot.at(85, 60), Is(Pixel{0, 0, 128}));
+    EXPECT_THAT(shot.at(75, 99), Is(black));
+    subject->mask->rotation = 180;
+    EXPECT_THAT(shoot().at(15, 25), Is(red));
 }
 
 TEST_F(RendererTest, DistortsWithPerspective) {
