@@ -18,6 +18,38 @@ TEST_F(Display, BoundsFollowAnchorsScalesAndRotation) {
     EXPECT_NEAR(group->contentBounds().bottom, 120, 1e-9);
 }
 
+TEST_F(Display, DrawsBackToFrontAndAMovedObjectKeepsItsLocalPlace) {
+    const Ref<Group> left = root.addGroup({100, 0});
+    const Ref<Group> right = root.addGroup({200, 0});
+    const auto square = [](Group& parent, double red) { return parent.add<Rect>(Vec2{10, 10}, Color{red, 0, 0}); };
+    const Ref<Rect> first = square(*left, 0.25);
+    square(*left, 0.5);
+    square(*right, 0.75);
+    /// Each square as its redness and the centre's x, back to front.
+    const auto drawn = [&] {
+        DrawList list;
+        engine.stage().draw(list);
+        std::vector<std::pair<double, double>> squares;
+        for (const DrawItem& item : list.items) {
+            const auto& quad = std::get<DrawQuad>(item.shape);
+            squares.emplace_back(quad.topColor.r, (quad.corners[0].x + quad.corners[2].x) / 2);
+        }
+        return squares;
+    };
+    using Squares = std::vector<std::pair<double, double>>;
+    EXPECT_EQ(drawn(), (Squares{{0.25, 100}, {0.5, 100}, {0.75, 200}}));
+    first->toFront();
+    EXPECT_EQ(drawn(), (Squares{{0.5, 100}, {0.25, 100}, {0.75, 200}}));
+    right->insert(first, 0);
+    EXPECT_EQ(drawn(), (Squares{{0.5, 100}, {0.25, 200}, {0.75, 200}}));
+    left->toFront();
+    EXPECT_EQ(drawn(), (Squares{{0.25, 200}, {0.75, 200}, {0.5, 100}}));
+    right.remove();
+    left->insert(first);
+    EXPECT_EQ(drawn(), (Squares{{0.5, 100}}));
+    EXPECT_EQ(left->children().size(), 1U);
+}
+
 TEST_F(Display, TextWrapsAtBlanksAndSplitsOnlyOverlongWords) {
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"one two three", {"one two", "three"}},
