@@ -79,4 +79,19 @@ TEST(Pictures, NineSlicesStayNarrowEnoughForTheSmallestPanels) {
     }
 }
 
+TEST(Pictures, MonstersKeepTheSizesThatTheirPlacesAreSetFor) {
+    const base::Log log;
+    const kit::ArtCatalogue art(dataDirectory / "content/art", log);
+    const std::pair<std::string_view, engine::Vec2> sizes[] = {
+        {"critter", {212, 201}},  {"goblin", {104, 161}}, {"golem", {172, 223}},    {"hellLion_boss", {286, 262}},
+        {"hellLion", {205, 177}}, {"medusa", {113, 207}}, {"minotaur", {158, 189}}, {"mummy", {103, 178}},
+        {"rat", {107, 160}},      {"slime", {130, 141}},  {"snail", {90, 132}},
+    };
+    for (const auto& [sheet, size] : sizes) {
+        const engine::Frame frame = art.frame({"character", std::string(sheet)});
+        EXPECT_EQ(frame.size, size) << sheet;
+        EXPECT_EQ(art.sheet("character", sheet).size, size) << sheet;
+    }
+}
+
 }  // namespace
