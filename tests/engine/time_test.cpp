@@ -39,11 +39,17 @@ TEST_F(Time, TransitionsReadTheirStartLateAndEndExactly) {
     scope.transition(node, {.x = 110, .time = 100ms});
     scope.transition(node, {.x = 5, .delta = true, .time = 100ms, .delay = 100ms, .easing = Ease::inExpo});
     scope.transitionFrom(node, {.y = 50, .time = 100ms, .delay = 50ms});
+    const Ref<Rect> shape = root.add<Rect>(Vec2{10, 10});
+    shape->filter = Filter::greyscale();
+    scope.transition(shape, {.width = 30, .filterAmount = 0, .time = 100ms});
     EXPECT_EQ(node->y, 50);
     engine.frame(75ms);
     EXPECT_EQ(node->position(), (Vec2{85, 40}));
+    EXPECT_EQ(shape->width, 25);
+    EXPECT_EQ(shape->filter, Filter::desaturate(0.25));
     engine.frame(1s);
     EXPECT_EQ(node->position(), (Vec2{115, 10}));
+    EXPECT_EQ(shape->filter, Filter::desaturate(0));
 }
 
 TEST_F(Time, CallbacksMayEndTheirOwnObjectAndScope) {
