@@ -87,15 +87,25 @@ double minutesWaited(const LevelLog& log) {
     return static_cast<double>(log.waited.count()) / 60;
 }
 
+struct HardestLevel {
+    double medianTries = NAN;
+    std::string name;
+};
+
 /// Locked missions count too.
-double medianTriesOfHardestLevel(const std::vector<Levels>& runs) {
+HardestLevel hardestLevel(const std::vector<Levels>& runs) {
     std::map<std::tuple<model::DungeonKind, int, int>, Figures> tries;
     for (const LevelLog& log : std::views::join(runs)) {
         tries[{log.id.type, log.id.dungeon, log.id.level}].push_back(log.tries);
     }
-    Figures medians;
-    std::ranges::transform(std::views::values(tries), std::back_inserter(medians), median);
-    return most(medians);
+    HardestLevel hardest;
+    for (const auto& [level, figures] : tries) {
+        const auto& [kind, dungeon, number] = level;
+        if (const double tries = median(figures); !(tries <= hardest.medianTries)) {
+            hardest = {.medianTries = tries, .name = fmt::format("{} {}.{}", model::nameOf(kind), dungeon, number)};
+        }
+    }
+    return hardest;
 }
 
 double percentFinished(const std::vector<CampaignRun>& runs) {
@@ -133,7 +143,8 @@ std::vector<Aim> aimsOf(const Runs& runs) {
         const auto add = [&](const std::string& what, double measured, double high, int decimals) {
             aims.push_back({player + what, measured, 0, high, decimals});
         };
-        add("median tries of the hardest level", medianTriesOfHardestLevel(*levels), 8, 0);
+        const HardestLevel hardest = hardestLevel(*levels);
+        add(fmt::format("median tries of the hardest level ({})", hardest.name), hardest.medianTries, 8, 0);
         add("replays for gear a dungeon, mean", mean(replays), 3, 1);
         add("replays for gear a dungeon, most", most(replays), 10, 0);
         add("minutes waited in dungeon 1", most(perDungeon(*levels, {1, 1}, minutesWaited)), 0, 0);

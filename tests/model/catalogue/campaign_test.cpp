@@ -58,6 +58,30 @@ TEST(Campaign, OneSealedDungeonFollowsThePlayableOnes) {
     EXPECT_EQ(dungeons.back().levels[0].gearLevelRequired, 9);
 }
 
+TEST(Campaign, EachKindHasItsDungeonsAndTheMissionsBeginAfterTheGuidedStart) {
+    std::vector<DungeonEntry> normal = dungeonsOf(DungeonKind::normal);
+    normal.pop_back();
+    ASSERT_EQ(normal.size(), 50u);
+    for (const DungeonEntry& entry : normal) {
+        EXPECT_GE(entry.levels.size(), 3u) << entry.dungeon.name;
+        EXPECT_LE(entry.levels.size(), 6u) << entry.dungeon.name;
+    }
+
+    const std::vector<DungeonEntry> special = dungeonsOf(DungeonKind::special);
+    EXPECT_EQ(special.size(), 12u);
+    std::set<Difficulty> difficulties;
+    for (const DungeonEntry& entry : special) {
+        std::ranges::transform(entry.levels, std::inserter(difficulties, difficulties.end()),
+                               &DungeonLevel::difficulty);
+    }
+    EXPECT_EQ(difficulties.size(), allOf<Difficulty>.size());
+
+    // The guide leads through dungeon 5, whose wolf teaches targeting.
+    const std::vector<DungeonEntry> toll = dungeonsOf(DungeonKind::toll);
+    ASSERT_EQ(toll.size(), 8u);
+    EXPECT_EQ(toll.front().availableAtDungonLevel, 6);
+}
+
 TEST(Campaign, EveryDungeonFitsItsScreensAndTheBoardsSpeedRange) {
     const TileGame board;
     for (const DungeonKind kind : allOf<DungeonKind>) {
