@@ -202,7 +202,7 @@ TEST_F(RendererTest, PicksTheVariantForTheScaleAndKeepsTheAreaCentred) {
     image(picture("dot.png", red, red), {50, 50}, {100, 100});
     picture("dot-x2.png", green, green);
     picture("dot-x4.png", blue, blue);
-    for (const auto& [side, wanted] : {std::pair{100, red}, {140, green}, {200, green}, {300, blue}}) {
+    for (const auto& [side, wanted] : {std::pair{100, red}, {190, red}, {200, green}, {390, green}, {400, blue}}) {
         const Bitmap shot = shoot({side + 40, side});
         EXPECT_THAT(shot.at(20, 0), Is(wanted));
         EXPECT_THAT(shot.at(19, 0), Is(black));

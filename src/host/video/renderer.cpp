@@ -119,10 +119,10 @@ Transform fitInto(const Box& visibleArea, PixelSize surface) {
 }
 
 int variantFor(double pixelsPerUnit) {
-    if (pixelsPerUnit <= 1 + tolerance) {
-        return 1;
+    if (pixelsPerUnit >= 4 - tolerance) {
+        return 4;
     }
-    return pixelsPerUnit <= 2 + tolerance ? 2 : 4;
+    return pixelsPerUnit >= 2 - tolerance ? 2 : 1;
 }
 
 Renderer::Renderer(std::filesystem::path dataDirectory, FontLibrary& fonts, const base::Log& log)

@@ -10,7 +10,8 @@ namespace host {
 /// From content coordinates to the pixels of a surface that shows all of `visibleArea` in its middle.
 [[nodiscard]] engine::Transform fitInto(const engine::Box& visibleArea, PixelSize surface);
 
-/// The picture variant (1, 2 or 4) for so many pixels a content unit. It rounds up, since shrinking stays sharp.
+/// The picture variant for so many pixels a content unit: the "-x4" file from four, the "-x2" file from two, else the
+/// plain one (1).
 [[nodiscard]] int variantFor(double pixelsPerUnit);
 
 /// Needs one and the same GL context to be current whenever it is made or called.
