@@ -22,8 +22,17 @@ Driver::Driver(DriverOptions options)
            {.clock = clock_,
             .seed = options.seed,
             .audible = options.audible,
-            .logListener = options.keepsHistory ? [this](std::string_view line) { logLines_.emplace_back(line); }
-                                                : base::Log::Sink()}) {
+            .logListener = options.keepsHistory || options.logListener
+                               ? [this, keeps = options.keepsHistory, listener = options.logListener](
+                                     std::string_view line) {
+                                     if (listener) {
+                                         listener(line);
+                                     }
+                                     if (keeps) {
+                                         logLines_.emplace_back(line);
+                                     }
+                                 }
+                               : base::Log::Sink()}) {
     app_.device().downloader.takeExactly(framesPerDownload);
     if (options.keepsHistory) {
         app_.device().mixer.observe([this](const host::ChannelMixer::Played& sound) { sounds_.push_back(sound); });

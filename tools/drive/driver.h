@@ -25,6 +25,8 @@ struct DriverOptions {
     bool keepsHistory = false;
     /// Plays on the sound card, if there is one.
     bool audible = false;
+    /// Hears each line of the console log as it is written.
+    base::Log::Sink logListener;
 };
 
 /// The same options and the same calls give the same game. Points are in content units.
