@@ -1,0 +1,235 @@
+// Whatever happens to the game or its disk while it saves, a save that loads is left behind.
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "model/record_check.h"
+#include "support/screen_test.h"
+
+namespace app {
+namespace {
+
+const std::filesystem::path driverProgram =
+    std::filesystem::read_symlink("/proc/self/exe").replace_filename("dunmarrow-drive");
+
+/// From the title to the main menu, then this many visits to the settings, each of which saves as it is left.
+std::string commandsSaving(int saves) {
+    std::string commands = "wait 3000\ntap 192 578\nwait 3000\n";
+    for (int save = 0; save < saves; ++save) {
+        commands += "tap 268 475\nwait 1500\ntap 48 20\nwait 1500\n";
+    }
+    return commands + "look\nquit\n";
+}
+
+struct Ending {
+    /// The signal that ended the driver, or 0 when it ended by itself.
+    int signal = 0;
+    std::string output;
+};
+
+struct Child {
+    std::optional<rlim_t> fileSizeLimit;
+    /// Then writing past the limit fails, as on a full disk, where otherwise the signal ends the program.
+    bool ignoresFileSizeSignal = false;
+    /// Called with the driver's process id as the driver starts to write each save.
+    std::function<void(pid_t, int)> onSave;
+};
+
+/// Runs the driver on the save directory, fed with the commands, as a program of its own.
+Ending runDriver(const std::filesystem::path& saves, const std::string& commands, const Child& child = {}) {
+    const std::filesystem::path input = saves.parent_path() / (saves.filename().string() + ".commands");
+    std::ofstream(input) << commands;
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    ::inotify_add_watch(watch, saves.c_str(), IN_CREATE);
+    int output[2];
+    EXPECT_EQ(::pipe2(output, O_CLOEXEC), 0);
+
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(::open(input.c_str(), O_RDONLY), STDIN_FILENO);
+        ::dup2(output[1], STDOUT_FILENO);
+        if (child.fileSizeLimit) {
+            const rlimit limit{.rlim_cur = *child.fileSizeLimit, .rlim_max = RLIM_INFINITY};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        ::signal(SIGXFSZ, child.ignoresFileSizeSignal ? SIG_IGN : SIG_DFL);
+        ::execl(driverProgram.c_str(), driverProgram.c_str(), "--save-dir", saves.c_str(), nullptr);
+        ::_exit(127);
+    }
+    ::close(output[1]);
+    Ending ending;
+    int saveNumber = 0;
+    for (pollfd ready[2] = {{.fd = output[0], .events = POLLIN}, {.fd = watch, .events = POLLIN}};
+         ::poll(ready, 2, -1) > 0;) {
+        alignas(inotify_event) char block[4096];
+        if (ready[1].revents != 0) {
+            const ssize_t length = ::read(watch, block, sizeof block);
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(block + at);
+                if (event->len > 0 && std::string_view(event->name) == "upLink.dat.tmp" && child.onSave) {
+                    child.onSave(pid, saveNumber++);
+                }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        if (ready[0].revents != 0) {
+            const ssize_t count = ::read(output[0], block, sizeof block);
+            if (count <= 0) {
+                break;
+            }
+            ending.output.append(block, static_cast<std::size_t>(count));
+        }
+    }
+    ::close(output[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::close(watch);
+    ending.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    return ending;
+}
+
+/// Takes away the power of this thread, if it has it, to write where the permissions forbid it, and gives it back.
+class WithoutOverride {
+public:
+    WithoutOverride() {
+        ::syscall(SYS_capget, &header_, data_);
+        auto lowered = data_;
+        lowered[0].effective &= ~(1U << CAP_DAC_OVERRIDE);
+        ::syscall(SYS_capset, &header_, lowered);
+    }
+    WithoutOverride(const WithoutOverride&) = delete;
+    WithoutOverride& operator=(const WithoutOverride&) = delete;
+    ~WithoutOverride() { ::syscall(SYS_capset, &header_, data_); }
+
+private:
+    __user_cap_header_struct header_{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    __user_cap_data_struct data_[_LINUX_CAPABILITY_U32S_3]{};
+};
+
+class SaveRobustness : public support::ScreenTest {
+protected:
+    void SetUp() override {
+        prepareSave([](model::PlayerInfo& record) {
+            for (const model::Tutorial flag : base::allOf<model::Tutorial>) {
+                record.tutorials.markDone(flag);
+            }
+            record.inventory.gold = 100;
+        });
+        firstSave = contentOfSave();
+    }
+
+    [[nodiscard]] std::filesystem::path saves() const { return options.game.saveDirectory; }
+
+    [[nodiscard]] std::string contentOfSave() const {
+        std::ifstream file(saves() / model::saveFileName, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    /// The save that the next start would find, checked as the game checks it.
+    testing::AssertionResult saveLoads() {
+        const std::optional<model::PlayerInfo> saved = savedPlayer();
+        if (!saved) {
+            return testing::AssertionFailure() << "the save does not load";
+        }
+        if (auto broken = model::findBrokenInvariant(*saved)) {
+            return testing::AssertionFailure() << "the save is broken: " << *broken;
+        }
+        return testing::AssertionSuccess();
+    }
+
+    void visitSettings() {
+        tapText("Settings");
+        ASSERT_TRUE(waitForScene("code.settingsMenuA"));
+        wait(1s);
+        tapText("BACK");
+        ASSERT_TRUE(waitForScene("code.mainMenu"));
+    }
+
+    void reachMainMenu() {
+        launch();
+        ASSERT_TRUE(waitForScene("code.titleScreen"));
+        tap({192, 578});
+        ASSERT_TRUE(waitForScene("code.mainMenu"));
+    }
+
+    std::string firstSave;
+};
+
+TEST_F(SaveRobustness, TheDriverProgramSavesAtEachVisitToTheSettings) {
+    const Ending ending = runDriver(saves(), commandsSaving(2));
+    EXPECT_EQ(ending.signal, 0);
+    EXPECT_THAT(ending.output, testing::HasSubstr("\"scene\":\"code.mainMenu\""));
+    EXPECT_NE(contentOfSave(), firstSave);
+    EXPECT_TRUE(saveLoads());
+}
+
+TEST_F(SaveRobustness, AGameKilledWhileItSavesLeavesALoadableSave) {
+    // Each time at a later save, at the moment its file is created.
+    int killsDuringAWrite = 0;
+    for (int killAt = 0; killAt < 6; ++killAt) {
+        const Ending ending = runDriver(saves(), commandsSaving(8), {.onSave = [killAt](pid_t pid, int save) {
+                                            if (save == killAt) {
+                                                ::kill(pid, SIGKILL);
+                                            }
+                                        }});
+        EXPECT_EQ(ending.signal, SIGKILL) << killAt;
+        EXPECT_TRUE(saveLoads()) << killAt;
+        killsDuringAWrite += std::filesystem::exists(saves() / "upLink.dat.tmp") ? 1 : 0;
+    }
+    // The game starts from the last whole save, and its next save replaces what a killed one left.
+    reachMainMenu();
+    EXPECT_FALSE(logged("not usable"));
+    visitSettings();
+    EXPECT_TRUE(saveLoads());
+    EXPECT_FALSE(std::filesystem::exists(saves() / "upLink.dat.tmp"));
+    EXPECT_GT(killsDuringAWrite, 0) << "every kill came after its save was whole";
+}
+
+TEST_F(SaveRobustness, AGameStoppedByTheFileSizeLimitHalfwayThroughASaveKeepsTheLastOne) {
+    const Ending ending = runDriver(saves(), commandsSaving(1), {.fileSizeLimit = 4096});
+    EXPECT_EQ(ending.signal, SIGXFSZ);
+    EXPECT_EQ(std::filesystem::file_size(saves() / "upLink.dat.tmp"), 4096U) << "it stopped in the middle";
+    EXPECT_EQ(contentOfSave(), firstSave);
+    EXPECT_TRUE(saveLoads());
+}
+
+TEST_F(SaveRobustness, OnAFullDiskTheGameKeepsTheLastSaveAndPlaysOn) {
+    const Ending ending = runDriver(saves(), commandsSaving(3), {.fileSizeLimit = 4096, .ignoresFileSizeSignal = true});
+    EXPECT_EQ(ending.signal, 0);
+    EXPECT_THAT(ending.output, testing::HasSubstr("\"scene\":\"code.mainMenu\""));
+    EXPECT_EQ(contentOfSave(), firstSave);
+    EXPECT_FALSE(std::filesystem::exists(saves() / "upLink.dat.tmp"));
+    EXPECT_TRUE(saveLoads());
+}
+
+TEST_F(SaveRobustness, ASaveDirectoryThatCannotBeWrittenKeepsTheLastSaveAndThePlayerPlaysOn) {
+    reachMainMenu();
+    player().inventory.gold = 250;
+    {
+        const WithoutOverride asAnyUser;
+        std::filesystem::permissions(saves(),
+                                     std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                         std::filesystem::perms::others_write,
+                                     std::filesystem::perm_options::remove);
+        visitSettings();
+        visitSettings();
+        std::filesystem::permissions(saves(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    }
+    EXPECT_TRUE(logged("upLink.dat could not be saved"));
+    EXPECT_EQ(contentOfSave(), firstSave);
+    EXPECT_TRUE(saveLoads());
+
+    visitSettings();
+    EXPECT_EQ(savedPlayer().value().inventory.gold, 250);
+}
+
+}  // namespace
+}  // namespace app
