@@ -118,6 +118,8 @@ TEST(SoundFiles, AreAudibleDistinctAndNeitherClipNorClick) {
                 const float around =
                     std::max(largestStep(samples.first(nearSeam)), largestStep(samples.last(nearSeam)));
                 EXPECT_LE(std::abs(samples.front() - samples.back()), around + 0.005);
+                // It is first heard after silence, or after a sound of its own that dies away.
+                EXPECT_LT(std::abs(samples.front()), 0.05);
             } else {
                 EXPECT_LT(std::abs(samples.front()), 0.03);
                 EXPECT_LT(std::abs(samples.back()), 0.005);
