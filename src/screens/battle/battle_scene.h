@@ -20,6 +20,7 @@ public:
     model::BattleState& state() { return state_; }
     const BoardGeometry& geometry() const { return context_.geometry; }
     bool isBoardPaused() const { return board_.isPaused(); }
+    const Views& views() const { return views_; }
 
 private:
     void updateMeters();

@@ -174,6 +174,7 @@ void BoardController::followCombo(const model::ComboProgress& progress) {
 
 void BoardController::comboAttack() {
     const model::ComboRelease release = model::comboAttack(context_.state);
+    views_.board->show(release);
     views_.effects->show(release);
     views_.notices->endComboText(release.foundTarget);
     playComboSounds(context_, release);

@@ -60,6 +60,10 @@ void BoardView::show(const model::TapResult& tap, Millis untilNextTick) {
     }
 }
 
+void BoardView::show(const model::ComboRelease& /*release*/) {
+    followGrid([](int /*rows*/) { return 0ms; });
+}
+
 void BoardView::collapseBoard() {
     kit::GameUi& ui = context_.ui;
     Millis delay{};

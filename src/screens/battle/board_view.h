@@ -19,6 +19,8 @@ public:
     void show(const model::NewRow& row);
     /// Tiles fall faster the less time there is `untilNextTick`.
     void show(const model::TapResult& tap, Millis untilNextTick);
+    /// A monster that a combo has killed takes its curse off its tiles, which stay where they are.
+    void show(const model::ComboRelease& release);
 
     /// Lets every tile drop out of sight, row by row, ticking as they go.
     void collapseBoard();

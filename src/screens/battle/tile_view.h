@@ -20,6 +20,10 @@ public:
     void moveTo(Cell cell, Millis time);
     /// Brings the effect's look up to date.
     void show(const model::BoardCell& tile);
+    /// The effect whose look it wears.
+    std::optional<model::SpecialEffect> effectShown() const {
+        return shownEffect_ ? std::optional(std::get<0>(*shownEffect_)) : std::nullopt;
+    }
 
     /// The overlay has come from `offset` away.
     void slideEffectIn(Vec2 offset, Millis time);

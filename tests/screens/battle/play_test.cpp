@@ -146,6 +146,28 @@ TEST_F(PlayTest, AQuickChainIsAnnouncedAndStrikesWhenItBreaks) {
     EXPECT_FALSE(hasText(ui().texts.comboText(1)));
 }
 
+TEST_F(PlayTest, AComboKillLiftsTheCurseOnScreenToo) {
+    fight({wave({"wasp"})});
+    state().battleStats.monster(1).health = model::Meter::full(1000);
+    bringRow(ColorCode::yellow);
+    const model::TileId cursed = state().tileGrid[{1, 1}].id;
+    state().tileGrid[{1, 1}].effect = model::TileEffect{.kind = model::SpecialEffect::death, .owner = 1};
+    for (const ColorCode color : {ColorCode::red, ColorCode::green, ColorCode::blue}) {
+        bringRow(color);
+    }
+    const auto shown = [&] { return scene().views().board->tile(cursed)->effectShown(); };
+    EXPECT_EQ(shown(), model::SpecialEffect::death);
+
+    for (int row = 3; row >= 1; --row) {
+        tap(scene().geometry().centreOf({row, 5}));
+        wait(300ms);
+    }
+    state().battleStats.monster(1).health.target = 1;
+    ASSERT_TRUE(waitUntil([&] { return !state().battleStats.isMonsterAlive(1); }, 2s));
+    EXPECT_FALSE(state().tileGrid[*state().tileGrid.find(cursed)].effect);
+    EXPECT_EQ(shown(), std::nullopt);
+}
+
 class MonkeyTest : public PlayTest {
 protected:
     /// Taps and swipes anywhere, with every first encounter still to come, until the battle is left or time is up.
