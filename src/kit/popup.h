@@ -19,7 +19,6 @@ public:
     /// The same, and runs `action` after that wait unless the popup's parent is gone by then. Only the first
     /// call counts; it may come from the accept or cancel function.
     void closeThen(Action action);
-    bool isClosing() const { return closing_; }
 
     /// The owner may hide the veil, move the notice and put either into a group of its own.
     Ref<engine::Rect> blackOut;

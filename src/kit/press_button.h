@@ -43,7 +43,6 @@ class PressButton : public engine::Button {
 public:
     PressButton(Group& parent, GameUi& ui, ButtonOptions options);
 
-    void setAction(Action action) { options_.action = std::move(action); }
     void setScrollView(Ref<engine::ScrollView> scrollView) { options_.scrollView = std::move(scrollView); }
 
 protected:

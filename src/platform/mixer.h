@@ -46,11 +46,6 @@ public:
     std::optional<int> play(const Sound& sound) { return play(sound, {}); }
 
     virtual void setVolume(int channel, double volume) = 0;
-    void setAllVolumes(double volume) {
-        for (int channel = 1; channel <= channelCount; ++channel) {
-            setVolume(channel, volume);
-        }
-    }
 
     /// Fades to silence, then stops.
     virtual void fadeOut(int channel, std::chrono::milliseconds time) = 0;

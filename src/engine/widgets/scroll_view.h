@@ -25,7 +25,6 @@ public:
 
     /// A locked list ignores the finger and the wheel, but not scrollTo.
     void setLocked(bool locked);
-    bool isLocked() const { return locked_; }
     void setScrollHeight(std::optional<double> height) { scrollHeight_ = height; }
 
     /// How far the list is scrolled down: 0 at its top.
