@@ -81,7 +81,6 @@ inline constexpr Color popupForegroundTint = Color::bytes(55, 55, 55);
 inline constexpr Color popupGreenButtonTint = Color::bytes(108, 153, 55);
 
 // Shop
-inline constexpr Color priceIconOutline = Color::bytes(36, 36, 36);
 inline constexpr Color blueGearTint = Color::bytes(96, 160, 255);
 inline constexpr Color greenGearTint = Color::bytes(120, 214, 84);
 inline constexpr Color yellowGearTint = Color::bytes(255, 214, 72);

@@ -38,7 +38,7 @@ ElementIconSpec priceIconSpec(const StorePriceEntry& entry) {
     spec.textPositionXY = Vec2{19, 18};
     spec.textFontSize = 25;
     spec.textColor = {};
-    spec.textOutlineColor = colors::priceIconOutline;
+    spec.textOutlineColor = colors::greyDarkText;
     return spec;
 }
 

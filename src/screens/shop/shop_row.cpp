@@ -44,7 +44,7 @@ struct ChestLook {
 };
 constexpr model::EnumMap<model::ChestTier, ChestLook> chestLooks{{
     {colors::blueText, colors::blueGearTint},
-    {colors::brightGreenText, colors::greenGearTint},
+    {colors::greenText, colors::greenGearTint},
     {colors::yellowText, colors::yellowGearTint},
 }};
 constexpr double gearScale = 0.55;
