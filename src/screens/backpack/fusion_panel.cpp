@@ -8,7 +8,7 @@
 namespace backpack {
 namespace {
 
-constexpr Vec2 headingPosition{-2, -92};
+constexpr Vec2 headingPosition{0, -85};
 constexpr kit::WindowOptions mat{.size = {154, 194}, .position = {0, 50}, .color = Color::grey(0.15)};
 constexpr std::array<Vec2, model::fusionSlotCount> slotPositions{{{-37, -7}, {37, -7}, {-37, 67}, {37, 67}}};
 constexpr Color slotTint = Color::grey(0.3);

@@ -8,7 +8,9 @@ namespace {
 using engine::Filter;
 using model::IconTint;
 
-constexpr Vec2 gearLevelCorner{25, -19};
+/// The centre of the gear level by its number of digits, which leaves the longer numbers clear of the corner.
+constexpr std::array<double, 3> gearLevelX{19, 13, 9};
+constexpr double gearLevelY = -20;
 constexpr double gearLevelFontSize = 20;
 constexpr int litMarkOffset = 4;
 constexpr Vec2 indicatorMargin{6, 6};
@@ -56,12 +58,13 @@ GridIcon::GridIcon(Group& parent, GameUi& ui, const InventoryItem& item)
     if (equipped_) {
         lightRaiderMark(ui, *this, raider_);
     }
-    itemGearLevelText = textWithEffects(ui, *this,
-                                        {.text = std::to_string(item.gearLevel),
-                                         .position = gearLevelCorner,
-                                         .fontSize = gearLevelFontSize,
-                                         .color = colors::greyText,
-                                         .anchor = {1, 0.5}});
+    const std::string gearLevel = std::to_string(item.gearLevel);
+    itemGearLevelText =
+        textWithEffects(ui, *this,
+                        {.text = gearLevel,
+                         .position = {gearLevelX.at(std::min(gearLevel.size(), gearLevelX.size()) - 1), gearLevelY},
+                         .fontSize = gearLevelFontSize,
+                         .color = colors::greyText});
     selectedIndicator = buildSelectionMark(ui, *this);
     selectedIndicator->isVisible = false;
 }
