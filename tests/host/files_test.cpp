@@ -60,5 +60,39 @@ TEST_F(FilesTest, ABrokenSettingsFileIsNamedInTheError) {
     }
 }
 
+TEST(UserDataDirectory, FollowsTheDesktopsRulesAndAsksForOneWithoutAHome) {
+    const auto saved = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value == nullptr ? std::nullopt : std::optional<std::string>(value);
+    };
+    const auto restore = [](const char* name, const std::optional<std::string>& value) {
+        value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
+    };
+    const std::optional<std::string> dataHome = saved("XDG_DATA_HOME");
+    const std::optional<std::string> home = saved("HOME");
+    const struct {
+        std::optional<std::string> dataHome;
+        std::optional<std::string> home;
+        std::filesystem::path wanted;
+    } cases[] = {
+        {"/data", "/home/raider", "/data/dunmarrow"},
+        {"relative/data", "/home/raider", "/home/raider/.local/share/dunmarrow"},
+        {"", "/home/raider", "/home/raider/.local/share/dunmarrow"},
+        {std::nullopt, "/home/raider", "/home/raider/.local/share/dunmarrow"},
+        {std::nullopt, std::nullopt, ""},
+    };
+    for (const auto& [givenDataHome, givenHome, wanted] : cases) {
+        restore("XDG_DATA_HOME", givenDataHome);
+        restore("HOME", givenHome);
+        if (wanted.empty()) {
+            EXPECT_THROW((void)userDataDirectory(), std::runtime_error);
+        } else {
+            EXPECT_EQ(userDataDirectory(), wanted) << givenDataHome.value_or("unset");
+        }
+    }
+    restore("XDG_DATA_HOME", dataHome);
+    restore("HOME", home);
+}
+
 }  // namespace
 }  // namespace host
