@@ -2,6 +2,7 @@
 // played into the game. The long runs are the tool's.
 #include "monkey/monkey.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "bot/campaign/campaign.h"
@@ -56,6 +57,22 @@ TEST(FromAPlayedSave, NothingBreaksOnAPhoneOrTheDesktop) {
         expectSound(report);
         EXPECT_TRUE(report.actionsOn.contains("code.backpack"));
     }
+}
+
+TEST(FromAPlayedSave, AStaleRecordIsCaughtAtTheNextSave) {
+    drive::TemporaryDirectory saves;
+    expectSound(Monkey(share(platform::SystemOs::win, 13, saves.path())).run());
+    {
+        drive::DriverOptions options;
+        options.game.saveDirectory = saves.path();
+        drive::Driver game(options);
+        model::SaveFile& saveFile = game.app().ui().saveFile;
+        model::PlayerInfo record = saveFile.loadTable(model::saveFileName).value();
+        ++record.gearLevel;
+        ASSERT_TRUE(saveFile.saveTable(record, model::saveFileName));
+    }
+    const MonkeyReport report = Monkey(share(platform::SystemOs::win, 13, saves.path())).run();
+    EXPECT_THAT(report.fault.value_or(""), testing::HasSubstr("saving a broken record: gearLevel"));
 }
 
 }  // namespace

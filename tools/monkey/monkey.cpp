@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "kit/screen.h"
+#include "model/battle/attack.h"
 #include "model/record_check.h"
 #include "model/save/save_file.h"
 #include "screens/battle/battle_scene.h"
@@ -123,19 +124,19 @@ void Monkey::restart(seconds away) {
 }
 
 void Monkey::act() {
-    const int roll = hand_.between(0, 999);
-    if (roll < 450) {
+    const int roll = hand_.between(0, 9'999);
+    if (roll < 4'500) {
         tapTarget();
-    } else if (roll < 600) {
+    } else if (roll < 6'000) {
         tap(anywhere());
-    } else if (roll < 680) {
+    } else if (roll < 6'800) {
         const engine::Vec2 point = hand_.between(0, 1) == 0     ? anywhere()
                                    : driver_->targets().empty() ? anywhere()
                                                                 : driver_->targets().front().centre();
         tap(point);
         driver_->wait(milliseconds(hand_.between(30, 250)));
         tap(point);
-    } else if (roll < 820) {
+    } else if (roll < 8'300) {
         // Mostly upwards, as a player calls the next row.
         const engine::Vec2 from = anywhere();
         const bool upwards = hand_.between(0, 2) != 0;
@@ -146,17 +147,17 @@ void Monkey::act() {
             ++swipesSinceChange_;
         }
         driver_->drag(from, to, time);
-    } else if (roll < 880) {
+    } else if (roll < 8'900) {
         driver_->key(engine::Key::back);
-    } else if (roll < 900) {
+    } else if (roll < 9'100) {
         typeName();
-    } else if (roll < 940) {
+    } else if (roll < 9'500) {
         pause(milliseconds(hand_.between(2'000, 12'000)));
-    } else if (roll < 985) {
+    } else if (roll < 9'960) {
         const int size = hand_.between(0, 9);
         const int shift = size < 6 ? hand_.between(1, 900) : hand_.between(3'600, 4 * 86'400);
         driver_->clock().shiftWallClock(seconds(hand_.between(0, 3) == 0 ? -shift : shift));
-    } else if (roll < 995) {
+    } else if (roll < 9'990) {
         restart(seconds(hand_.between(0, 1) == 0 ? 0 : hand_.between(1, 3 * 86'400)));
         return;
     } else {
@@ -169,6 +170,20 @@ void Monkey::act() {
 }
 
 void Monkey::tapTarget() {
+    // Half the time in a battle, a group that attacks: so that levels are won now and then, and loot is opened.
+    auto* battle = dynamic_cast<battle::BattleScene*>(driver_->app().engine().scenes().current());
+    if (battle && !driver_->app().engine().scenes().isChanging() && hand_.between(0, 1) == 0) {
+        const model::BattleState& state = battle->state();
+        const int first = hand_.between(0, static_cast<int>(model::allCells.size()) - 1);
+        for (std::size_t step = 0; step < model::allCells.size(); ++step) {
+            const model::Cell cell = model::allCells[(first + step) % model::allCells.size()];
+            if (!state.tileGrid[cell].isEmpty() &&
+                model::isValidGroup(state, model::findTouchingGroup(state.tileGrid, cell))) {
+                tap(battle->geometry().centreOf(cell));
+                return;
+            }
+        }
+    }
     const std::vector<engine::Box> targets = driver_->targets();
     if (targets.empty()) {
         tap(anywhere());
