@@ -10,6 +10,7 @@
 #include "model/battle/attack.h"
 #include "model/record_check.h"
 #include "model/save/save_file.h"
+#include "model/save/save_format.h"
 #include "screens/battle/battle_scene.h"
 
 namespace monkey {
@@ -154,8 +155,11 @@ void Monkey::act() {
     } else if (roll < 9'500) {
         pause(milliseconds(hand_.between(2'000, 12'000)));
     } else if (roll < 9'960) {
-        const int size = hand_.between(0, 9);
-        const int shift = size < 6 ? hand_.between(1, 900) : hand_.between(3'600, 4 * 86'400);
+        // Seconds, hours or days; now and then years, as when a phone's clock is set by hand.
+        const int size = hand_.between(0, 19);
+        const std::int64_t shift = size < 12   ? hand_.between(1, 900)
+                                   : size < 19 ? hand_.between(3'600, 4 * 86'400)
+                                               : std::int64_t{hand_.between(1, 20)} * 365 * 86'400;
         driver_->clock().shiftWallClock(seconds(hand_.between(0, 3) == 0 ? -shift : shift));
     } else if (roll < 9'990) {
         restart(seconds(hand_.between(0, 1) == 0 ? 0 : hand_.between(1, 3 * 86'400)));
@@ -225,11 +229,14 @@ void Monkey::checkSave() {
     if (!std::exchange(savedSinceCheck_, false)) {
         return;
     }
+    const std::optional<std::string> text = driver_->app().device().files.read(model::saveFileName);
     const std::optional<model::PlayerInfo> saved = driver_->app().ui().saveFile.loadTable(model::saveFileName);
-    if (!saved) {
+    if (!saved || !text) {
         fail("the save file does not load");
     } else if (auto broken = model::findBrokenInvariant(*saved)) {
         fail("the save file holds a broken record: " + *broken);
+    } else if (model::encodePlayerInfo(*saved) != *text) {
+        fail("the save file does not come back as it was saved");
     }
 }
 
