@@ -7,6 +7,21 @@ std::vector<SpecialAttack> attacksOf(std::string_view spec) {
     return shippedContent().monsters.getMonster(spec, Raider::blue).value().weapon.specialAttacks;
 }
 
+TEST(MonsterCatalogue, TheMonstersOthersRelyOnKeepTheirFigures) {
+    struct Figures {
+        std::string_view id;
+        double health, armor, damage;
+    };
+    for (const auto& [id, health, armor, damage] : {Figures{"oneHitKill", 0.1, 1, 0.1}, Figures{"critter", 1, 1, 1},
+                                                    Figures{"goblin", 1, 1, 1}, Figures{"golem", 1, 1, 1}}) {
+        const MonsterRecord monster = shippedContent().monsters.getMonster(id, Raider::red).value();
+        EXPECT_EQ(monster.health, health) << id;
+        EXPECT_EQ(monster.armor, armor) << id;
+        EXPECT_EQ(monster.weapon.damage, damage) << id;
+        EXPECT_EQ(monster.lootQuality, 3) << id;
+    }
+}
+
 TEST(MonsterCatalogue, APatternTokenReplacesOnlyTheFieldsItGives) {
     SpecialAttack bomb{
         .effect = SpecialEffect::bomb, .firstSpawn = 3, .spawnEvery = 3, .power = 2, .pattern = {}, .radius = 2};
