@@ -3,8 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cctype>
-#include <cmath>
 
 #include "kit/screen.h"
 #include "model/battle/attack.h"
@@ -35,8 +33,8 @@ constexpr std::array restingScenes{kit::scenes::mainMenu.name,     kit::scenes::
                                    kit::scenes::dungeonMenuB.name, kit::scenes::settingsMenuA.name,
                                    kit::scenes::socialA.name,      kit::scenes::raidingPartyA.name};
 
-/// Upward swipes on something that takes touches before a screen that shows no change counts as hung.
-constexpr int swipesToTry = 5;
+/// An upward swipe at least this long, from every target, before a screen that shows no change counts as hung.
+constexpr double swipeThatCounts = 150;
 
 /// Names that a player could type, the awkward ones included.
 constexpr std::array names{"Raiders",
@@ -57,7 +55,7 @@ std::string boxKey(const engine::Box& box) {
 /// Counters, clocks and meters change by themselves, and say nothing of whether a screen heeds its player.
 std::string withoutDigits(std::string_view text) {
     std::string kept;
-    std::ranges::copy_if(text, std::back_inserter(kept), [](char c) { return std::isdigit(c) == 0; });
+    std::ranges::copy_if(text, std::back_inserter(kept), [](char c) { return c < '0' || c > '9'; });
     return kept;
 }
 
@@ -113,7 +111,7 @@ void Monkey::startGame(seconds away) {
     lastSight_ = {};
     lastChange_ = driver_->clock().sinceStart();
     touchedSinceChange_.clear();
-    swipesSinceChange_ = 0;
+    swipedSinceChange_.clear();
 }
 
 void Monkey::restart(seconds away) {
@@ -138,16 +136,20 @@ void Monkey::act() {
         driver_->wait(milliseconds(hand_.between(30, 250)));
         tap(point);
     } else if (roll < 8'300) {
-        // Mostly upwards, as a player calls the next row.
-        const engine::Vec2 from = anywhere();
+        // Mostly upwards, as a player calls the next row, and half of them from something that takes touches.
+        const std::vector<engine::Box> targets = driver_->targets();
+        const bool fromTarget = !targets.empty() && hand_.between(0, 1) == 0;
+        const engine::Box* box =
+            fromTarget ? &targets[hand_.between(0, static_cast<int>(targets.size()) - 1)] : nullptr;
+        const engine::Vec2 from =
+            box ? engine::Vec2{box->left + hand_.fraction() * box->width(), box->top + hand_.fraction() * box->height()}
+                : anywhere();
         const bool upwards = hand_.between(0, 2) != 0;
-        const engine::Vec2 to = upwards ? from + engine::Vec2{0, -1.0 * hand_.between(20, 300)} : anywhere();
-        const milliseconds time(hand_.between(20, 700));
-        if (upwards &&
-            std::ranges::any_of(driver_->targets(), [&](const engine::Box& box) { return box.contains(from); })) {
-            ++swipesSinceChange_;
+        const double rise = hand_.between(20, 300);
+        if (box && upwards && rise >= swipeThatCounts) {
+            swipedSinceChange_.insert(boxKey(*box));
         }
-        driver_->drag(from, to, time);
+        driver_->drag(from, upwards ? from - engine::Vec2{0, rise} : anywhere(), milliseconds(hand_.between(20, 700)));
     } else if (roll < 8'900) {
         driver_->key(engine::Key::back);
     } else if (roll < 9'100) {
@@ -269,17 +271,16 @@ void Monkey::checkScreen() {
         lastSight_ = std::move(sight);
         lastChange_ = now;
         touchedSinceChange_.clear();
-        swipesSinceChange_ = 0;
+        swipedSinceChange_.clear();
         return;
     }
     if (now - lastChange_ < options_.patience) {
         return;
     }
     // Some controls ask for a swipe: a screen is hung only when it heeded neither taps nor swipes.
-    const bool allTouched =
-        swipesSinceChange_ >= swipesToTry && std::ranges::all_of(lastSight_.targets, [this](const engine::Box& box) {
-            return touchedSinceChange_.contains(boxKey(box));
-        });
+    const bool allTouched = std::ranges::all_of(lastSight_.targets, [this](const engine::Box& box) {
+        return touchedSinceChange_.contains(boxKey(box)) && swipedSinceChange_.contains(boxKey(box));
+    });
     if (lastSight_.targets.empty()) {
         fail(fmt::format("{} has offered nothing to touch for {} s", lastSight_.scene,
                          std::chrono::duration_cast<seconds>(now - lastChange_).count()));

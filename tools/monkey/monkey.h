@@ -89,7 +89,7 @@ private:
     Sight lastSight_;
     std::chrono::milliseconds lastChange_{};
     std::set<std::string> touchedSinceChange_;
-    int swipesSinceChange_ = 0;
+    std::set<std::string> swipedSinceChange_;
     std::int64_t actionsSinceRound_ = 0;
     std::optional<std::pair<std::size_t, std::size_t>> restingLevel_;
 };
