@@ -16,8 +16,11 @@ constexpr double windowY = -29;
 constexpr double windowTop = windowY - windowSize.y / 2;
 constexpr double crestScale = 1.6;
 constexpr double headingSize = 45;
+/// The heading stands left of the countdown, and moves over to where it was once the wait is over.
+constexpr double headingX = -80;
+constexpr double readyHeadingX = 80;
 constexpr Vec2 countdownPosition{65, -162};
-constexpr Vec2 noticePosition{0, windowTop + 166};
+constexpr Vec2 noticePosition{0, windowTop + 170};
 constexpr Vec2 buttonPosition{0, 133};
 
 constexpr int missionsShown = 3;
@@ -43,8 +46,7 @@ constexpr Vec2 playLabelPosition{-40, -12};
 constexpr double playLabelScale = 1.2;
 constexpr Vec2 readyGoNowPosition{50, -10};
 constexpr Vec2 readyDividerPosition{10, -10};
-constexpr Vec2 staminaPosition{0, 35};
-constexpr Vec2 staminaStripSize{160, 22};
+constexpr Vec2 staminaPosition{0, 36};
 
 void layOutPanel(PopupLayout& layout) {
     layout.background.height = 190;
@@ -52,7 +54,7 @@ void layOutPanel(PopupLayout& layout) {
     layout.foreground.y = windowY;
     layout.foreground.width = windowSize.x;
     layout.foreground.height = windowSize.y;
-    layout.line1.x = -80;
+    layout.line1.x = headingX;
     layout.line1.width = -150;
 }
 
@@ -89,15 +91,16 @@ MissionButton::MissionButton(Group& parent, GameUi& ui, int staminaCost, Action 
                                  .fontSize = labelSize});
     divider_ = addDivider(ui, *this, dividerPosition);
 
-    // Green on the green button needs a dark strip to be read.
-    staminaText_ = addGroup(staminaPosition);
-    staminaText_->add<engine::Rect>(staminaStripSize, Color::grey(0.05, 0.85));
     const int shownCost = model::shownStamina(staminaCost, ui.tuning);
-    textWithEffects(ui, *staminaText_,
-                    {.text = std::to_string(shownCost) + ui.texts["staminaNeeded"],
-                     .fontSize = labelSize,
-                     .color = colors::brightGreenText,
-                     .hasOutline = false});
+    staminaText_ = textWithEffects(ui, *this,
+                                   {.text = std::to_string(shownCost) + ui.texts["staminaNeeded"],
+                                    .position = staminaPosition,
+                                    .fontSize = labelSize,
+                                    .color = colors::greenDarkText,
+                                    .width = buttonSize.x,
+                                    .align = Align::center,
+                                    .hasOutline = false,
+                                    .hasShadow = false});
     staminaText_->isVisible = false;
     // Whatever lay in front of it would pass a touch up to the list.
     button->toFront();
@@ -176,7 +179,7 @@ void LockedMissionPanel::showTimeLeft(model::Seconds timeLeft) {
 }
 
 void LockedMissionPanel::showReady() {
-    textLine1->x = 0;
+    textLine1->x = readyHeadingX;
     textLine1->setText(ui_.texts["readyNow"]);
     countdown_->isVisible = false;
     notice_->setText(ui_.texts["missionReady"]);

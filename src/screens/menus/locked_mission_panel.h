@@ -21,7 +21,7 @@ private:
     engine::Ref<kit::ElementIcon> price_;
     engine::Ref<engine::Node> goNow_;
     engine::Ref<engine::Node> divider_;
-    engine::Ref<engine::Group> staminaText_;
+    engine::Ref<kit::Label> staminaText_;
 };
 
 /// Starts out counting down.
