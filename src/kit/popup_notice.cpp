@@ -146,7 +146,7 @@ void PopupNotice::buildTimer(GameUi& ui, const PopupLayout::Button& layout) {
     badge->add<engine::Circle>(layout.radius, Color::grey(0.2));
     badge->add<engine::Circle>(layout.radius * badgeFaceShare, Color::grey(0.1));
     buildImageObject(ui, *badge, {"dungeonInterface", "hourGlass"}, {.scale = hourGlassScale});
-    scope().transition(badge, {.rotation = 359, .time = badgeTurnTime, .iterations = engine::forever});
+    scope().transition(badge, {.rotation = 360, .time = badgeTurnTime, .iterations = engine::forever});
 }
 
 Ref<PopupNotice> buildPopupNotice(GameUi& ui, Group& parent, const PopupOptions& options) {
