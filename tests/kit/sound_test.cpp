@@ -1,4 +1,5 @@
 // What is played, on which channel and when.
+#include "kit/popup_parts.h"
 #include "kit_test.h"
 
 namespace kit {
@@ -11,6 +12,12 @@ protected:
     Sound& sound() { return ui().sound; }
     Time lengthOf(Fx fx) { return std::chrono::round<Time>(sound().duration(fx)); }
     const host::ChannelMixer::Played& lastPlayed() { return driver().sounds().back(); }
+    Time now() { return driver().clock().sinceStart(); }
+    bool isActive(int channel) { return device().mixer.isActive(channel); }
+    double gain(int channel) { return device().mixer.gain(channel); }
+
+    /// Timers run a frame at a time.
+    static constexpr double frame = 34;
 };
 
 TEST_F(SoundTest, AMusicPlaysItsFirstPartOnceThenLoopsTheSecondUntilTheNextFadesIt) {
@@ -74,6 +81,79 @@ TEST_F(SoundTest, TheHumSoundsOnlyWhileTheTouchLasts) {
     sound().electricEnd();
     wait(3s);
     EXPECT_FALSE(device().mixer.isActive(Sound::soundLoop));
+}
+
+TEST_F(SoundTest, SuspendingPausesOnlyTheMusicWhichThenGoesOnFromWhereItStopped) {
+    player().soundFxVolume = 0.5;
+    player().musicVolume = 0.25;
+    sound().setVolume(player());
+    sound().playMusic(Music::introMusic);
+    wait(1s);
+    EXPECT_EQ(lastPlayed().volume, 0.25);
+
+    sound().play(Fx::coin01);
+    const int coin = lastPlayed().channel;
+    EXPECT_EQ(lastPlayed().volume, 0.5);
+    sound().suspendMusic();
+    wait(lengthOf(Fx::introMusic01));
+    EXPECT_FALSE(isActive(coin));
+    EXPECT_TRUE(isActive(Sound::music1));
+
+    // It had played for 0.9 s.
+    sound().resumeMusic();
+    wait(lengthOf(Fx::introMusic01) - 1s);
+    EXPECT_TRUE(isActive(Sound::music1));
+    wait(200ms);
+    EXPECT_FALSE(isActive(Sound::music1));
+    EXPECT_TRUE(logged("Mute Audio"));
+    EXPECT_TRUE(logged("Unmute Audio"));
+}
+
+TEST_F(SoundTest, ThePopupZoomSoundEndsWithItsGrowthAndSoundsNowhereElse) {
+    const Ref<Node> object = canvas().addGroup();
+    transitionPopUp(ui(), PopupMove::in, object, {}, false);
+    transitionPopUp(ui(), PopupMove::out, object);
+    transitionPopUp(ui(), PopupMove::fadeOut, object);
+    wait(400ms);
+    EXPECT_EQ(timesPlayed("zoomIn"), 0);
+
+    const Time cue = now();
+    EXPECT_EQ(transitionPopUp(ui(), PopupMove::inSlow, object), 350ms);
+    wait(400ms);
+    ASSERT_EQ(timesPlayed("zoomIn_01"), 1);
+    EXPECT_NEAR((lastPlayed().at - cue).count(), (350ms - lengthOf(Fx::zoomIn01)).count(), frame);
+}
+
+TEST_F(SoundTest, SlidesAndFootstepsKeepToTheirTimes) {
+    // Too short for the sound: it starts at once.
+    sound().playBeforeEnd(Fx::coin01, 100ms);
+    ASSERT_EQ(timesPlayed("coin_01"), 1);
+
+    const Time cue = now();
+    sound().rockSlide(1000ms);
+    EXPECT_EQ(lastPlayed().path, "audio/buttonDown_05.aac");
+    wait(1s);
+    EXPECT_EQ(lastPlayed().path, "audio/buttonUp_05.aac");
+    EXPECT_NEAR((lastPlayed().at - cue).count(), (1000ms - lengthOf(Fx::rockButtonUp)).count(), frame);
+    EXPECT_FALSE(logged("Overlap"));
+    sound().rockSlide(100ms);
+    EXPECT_TRUE(logged("Warning: Fade Times Overlap = "));
+
+    sound().startWalking(Fade::yes);
+    EXPECT_EQ(lastPlayed().channel, Sound::walking);
+    EXPECT_EQ(lastPlayed().loops, platform::PlayOptions::endless);
+    wait(750ms);
+    EXPECT_NEAR(gain(Sound::walking), 0.5, 0.05);
+    sound().stopWalking(Fade::no);
+    EXPECT_FALSE(isActive(Sound::walking));
+
+    sound().startWalking(Fade::no);
+    EXPECT_EQ(gain(Sound::walking), 1);
+    sound().stopWalking(Fade::yes);
+    wait(250ms);
+    EXPECT_NEAR(gain(Sound::walking), 0.5, 0.05);
+    wait(300ms);
+    EXPECT_FALSE(isActive(Sound::walking));
 }
 
 TEST_F(SoundTest, SeriesCountDownAndSlidesNeverOverlap) {
