@@ -1,6 +1,8 @@
 // Popups: the order in which they lock, open, close and unlock, and whether their texts fit.
 #include "kit/popup.h"
 
+#include <set>
+
 #include "kit_test.h"
 
 namespace kit {
@@ -126,6 +128,31 @@ TEST_F(PopupTest, TheLinesOfEveryNoticeKeepClearOfEachOtherAndOfTheButton) {
             }
         }
         EXPECT_LE(bottom, notice->buttonGroup->contentBounds().top) << stem;
+    }
+}
+
+TEST_F(PopupTest, AFrameFitsItsTrimsAndCrestToItsShorterSide) {
+    const Vec2 trim = ui().art.size({"menus", "popUpCorner"});
+    for (const Vec2 size : {Vec2{300, 120}, Vec2{120, 300}}) {
+        const Ref<FramedWindow> frame = buildPopUp(ui(), canvas(), {.size = size});
+        const bool tall = size.x < size.y;
+        const double shorter = tall ? size.x : size.y;
+        const Box crest = frame->crestLogo->boundsInParent();
+        EXPECT_NEAR(tall ? crest.width() : crest.height(), 0.95 * shorter, 1e-9);
+
+        // Each trim fills its own corner, 2 units in from both edges.
+        const double margin = 2 - 1e-6;
+        const Box inside{-size.x / 2 + margin, -size.y / 2 + margin, size.x / 2 - margin, size.y / 2 - margin};
+        std::set<std::pair<bool, bool>> quarters;
+        for (const Ref<Image>& corner : frame->popUpCornerTrims) {
+            EXPECT_NEAR(corner->xScale, shorter / (2 * ((tall ? trim.x : trim.y) + 2)), 1e-9);
+            const Box bounds = corner->boundsInParent();
+            EXPECT_TRUE(inside.contains(bounds.topLeft()) && inside.contains({bounds.right, bounds.bottom}));
+            EXPECT_LT(std::min(std::abs(bounds.left - inside.left), std::abs(bounds.right - inside.right)), 1e-5);
+            EXPECT_LT(std::min(std::abs(bounds.top - inside.top), std::abs(bounds.bottom - inside.bottom)), 1e-5);
+            quarters.emplace(bounds.centre().x > 0, bounds.centre().y > 0);
+        }
+        EXPECT_EQ(quarters.size(), 4u);
     }
 }
 
