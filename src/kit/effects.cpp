@@ -143,8 +143,9 @@ Millis particleCollapse(GameUi& ui, Group& parent, const CollapseOptions& option
     const Vec2 field = options.spawnFieldWidthHeight;
     for (int number = 1; number <= options.particleCount; ++number) {
         const Vec2 ring = drawOnRing(ui.random, options.distanceFromCenter, options.distanceVariation);
+        // The farthest point of the ring lands on the edge of the field, which is centred on the position.
         const Vec2 share = ring / (options.distanceFromCenter + options.distanceVariation.high);
-        const Vec2 rest{share.x * field.x, share.y * field.y};
+        const Vec2 rest{share.x * field.x / 2, share.y * field.y / 2};
         const double scale = ui.random.fraction() * options.scaleVariation + options.scale;
         const Ref<Image> particle = buildImageObject(
             ui, *particles, {"inventory", "twinkleParticle"},

@@ -36,6 +36,7 @@ struct CollapseOptions {
     Millis time{200};
     double distanceFromCenter = 30;
     Spread distanceVariation{-5, 25};
+    /// The strip that the particles land on, centred on the position.
     Vec2 spawnFieldWidthHeight{100, 0};
     double scale = 0.4;
     double scaleVariation = 0.4;

@@ -30,6 +30,32 @@ TEST_F(EffectsTest, ParticlesAreGoneWhenTheirTimeIsUp) {
     }
 }
 
+TEST_F(EffectsTest, ACollapseComesToRestOnAFlatStripAndAPlumeStandsAtTwiceItsPosition) {
+    Group& group = canvas();
+    particleCollapse(ui(), group, {.positionXY = {10, 10}});
+    wait(240ms);
+    int landed = 0;
+    for (const Ref<Node>& particle : group.children().front()->asGroup()->children()) {
+        if (particle->xScale == 0.2) {
+            ++landed;
+            EXPECT_EQ(particle->y, 0);
+            EXPECT_LE(std::abs(particle->x), 50);
+            EXPECT_EQ(particle->alpha, 0.5);
+        }
+    }
+    EXPECT_GT(landed, 30);
+    EXPECT_EQ(group.children().front()->position(), Vec2(10, 10));
+
+    Group& smoke = canvas();
+    particleSmokePlume(ui(), smoke, {.positionXY = {0, -20}});
+    for (const Ref<Node>& puff : smoke.children().front()->asGroup()->children()) {
+        const Vec2 place = puff->localToContent();
+        EXPECT_LE(std::abs(place.x), 75);
+        EXPECT_GE(place.y, -40 - 4);
+        EXPECT_LE(place.y, -40 + 10);
+    }
+}
+
 TEST_F(EffectsTest, AShortSparkTrailHasOneParticlePartOfTheWayAlong) {
     Group& group = canvas();
     particleSpark(ui(), group,
