@@ -194,5 +194,16 @@ TEST_F(BackpackActions, AWeaponsOwnPatternChoosesItsLessonUnlessFusionIsDue) {
     EXPECT_EQ(lessonAfterEquip(gear(cloak, 9), player, tuning), std::nullopt);
 }
 
+TEST_F(BackpackActions, TheArrowReminderComesInTheMiddleDungeonsWhileTheArrowIsOn) {
+    player.tutorials.markDone(Tutorial::inventoryInstructionArrow);
+    for (const auto& [completed, due] : {std::pair{4, false}, {5, true}, {10, true}, {11, false}}) {
+        player.highestNormalDungeonCompleted = completed;
+        EXPECT_EQ(isArrowReminderDue(player), due) << completed;
+    }
+    player.highestNormalDungeonCompleted = 7;
+    player.tutorials.markPending(Tutorial::inventoryInstructionArrow);
+    EXPECT_FALSE(isArrowReminderDue(player));
+}
+
 }  // namespace
 }  // namespace model

@@ -93,6 +93,24 @@ TEST_F(Advisor, FeedsTheLowestItemsToTheLeastFusedWeapon) {
     EXPECT_TRUE(advises({.item = 1}, trashItem));
 }
 
+TEST_F(Advisor, WaitsUntilTheTutorialsOfTheFirstDungeonsAreOver) {
+    struct Case {
+        int completed;
+        bool knowsTheBasics;
+        bool knowsTheIcons;
+        bool active;
+    };
+    for (const Case& test : {Case{0, true, true, false}, Case{1, false, true, false}, Case{1, true, false, true},
+                             Case{2, true, false, false}, Case{2, false, true, true}, Case{3, false, false, true}}) {
+        player.highestNormalDungeonCompleted = test.completed;
+        player.tutorials.set(Tutorial::dungeon4, test.knowsTheBasics ? TutorialState::done : TutorialState::pending);
+        player.tutorials.set(Tutorial::inventoryIntermediate2,
+                             test.knowsTheIcons ? TutorialState::done : TutorialState::pending);
+        EXPECT_EQ(isAdvisorActive(player), test.active)
+            << test.completed << " " << test.knowsTheBasics << " " << test.knowsTheIcons;
+    }
+}
+
 TEST_F(Advisor, HasNoOpinionOnReadinessWithoutANextLevel) {
     player.gearLevel = dungeon(DungeonKind::normal, 1).levels[0].gearLevelRequired;
     EXPECT_EQ(isReadyForNextDungeon(player), true);
