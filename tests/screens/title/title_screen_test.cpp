@@ -41,6 +41,24 @@ protected:
     long eventsNamed(std::string_view name) {
         return std::ranges::count(device().analytics.events, name, &host::LocalAnalytics::Event::name);
     }
+
+    /// The pictures whose path holds `name`, wherever they are shown.
+    std::vector<const engine::Image*> imagesOf(std::string_view name) {
+        std::vector<const engine::Image*> images;
+        const auto collect = [&](const auto& self, engine::Node& node) -> void {
+            if (const auto* image = dynamic_cast<const engine::Image*>(&node)) {
+                if (image->picture().find(name) != std::string_view::npos) {
+                    images.push_back(image);
+                }
+            } else if (engine::Group* group = node.asGroup()) {
+                for (const auto& child : group->children()) {
+                    self(self, *child);
+                }
+            }
+        };
+        collect(collect, engine().stage().root());
+        return images;
+    }
 };
 
 TEST_F(Title, ANewPlayerIsLedThroughTheFirstLevelAndFindsItWonAfterARestart) {
@@ -151,6 +169,41 @@ TEST_F(Title, ATouchThatSlidesOffStartDrawsSparksThatClearAway) {
     wait(3s);
     EXPECT_EQ(engine().stage().objectCount(), objects);
     EXPECT_FALSE(hasText("Welcome Raider"));
+}
+
+TEST_F(Title, TheRaysFanOutAboveTheChestAndTheLightStepsDownWhenTheTitleIsLeft) {
+    prepareSave();
+    launch();
+    wait(3s);
+    std::vector<const engine::Image*> rays = imagesOf("chestBeam");
+    const std::vector<const engine::Image*> glows = imagesOf("chestGlow");
+    ASSERT_EQ(rays.size(), 10U);
+    ASSERT_EQ(glows.size(), 2U);
+    std::ranges::sort(rays, {}, &engine::Image::rotation);
+    for (std::size_t index = 0; index < rays.size(); ++index) {
+        // A ray leans a tenth of the fan's step off its place and swings by at most six degrees.
+        EXPECT_NEAR(rays[index]->rotation, -189 + 22 * static_cast<double>(index), 2.2 + 6.01) << index;
+        EXPECT_LE(rays[index]->xScale, 0.6 + 1e-9);
+        EXPECT_GE(rays[index]->xScale, 0.13);
+    }
+
+    std::vector<const engine::Image*> lights = rays;
+    lights.insert(lights.end(), glows.begin(), glows.end());
+    tapText("START");
+    std::vector<double> steps;
+    for (int frame = 0; frame < 12; ++frame) {
+        driver().frame();
+        const double alpha = lights.front()->alpha;
+        for (const engine::Image* light : lights) {
+            EXPECT_DOUBLE_EQ(light->alpha, alpha) << "every ray and glow, whatever it was doing";
+        }
+        if (steps.empty() || steps.back() != alpha) {
+            steps.push_back(alpha);
+        }
+    }
+    using testing::DoubleEq;
+    EXPECT_THAT(steps, testing::ElementsAre(DoubleEq(5.0 / 6), DoubleEq(4.0 / 6), DoubleEq(3.0 / 6), DoubleEq(2.0 / 6),
+                                            DoubleEq(1.0 / 6), DoubleEq(0)));
 }
 
 }  // namespace
