@@ -65,7 +65,11 @@ void VersionCheck::showVersionStatus(const model::UpdateCheckStatus& status) {
             break;
         case Kind::failed:
             ui_.log.line("Update: Failed");
-            overlay_.scope().after(closingTime, [this] { showCheckFailed(); });
+            if (closingTime > 0ms) {
+                overlay_.scope().after(closingTime, [this] { showCheckFailed(); });
+            } else {
+                showCheckFailed();
+            }
             break;
         case Kind::required:
             ui_.log.line("Update: Required");

@@ -94,6 +94,16 @@ TEST_F(VersionPopups, AMissingFileAndAServerThatNeverAnswersFailPolitely) {
     }
 }
 
+TEST_F(VersionPopups, AFailureRememberedFromTheLastRunIsToldAtOnce) {
+    prepareSave([](model::PlayerInfo& saved) { saved.gameVersion.downloadFailed = true; });
+    launch();
+    EXPECT_FALSE(hasText("Checking Version"));
+    EXPECT_TRUE(hasText("Check Failed"));
+    wait(500ms);
+    answer("OK");
+    EXPECT_TRUE(canStart());
+}
+
 TEST_F(VersionPopups, TimeLeftIsCutToWholeDaysOrHours) {
     const std::pair<model::Seconds, const char*> cases[] = {
         {48h, "2 days"}, {30h, "1 day"}, {24h - 1s, "23 Hours"}, {1h, "1 Hour"}, {30min, "Less than a hour"}};
