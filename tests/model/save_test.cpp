@@ -288,6 +288,16 @@ TEST_F(Saves, AMuchOlderFormatGetsWhatLaterOnesIntroduced) {
     EXPECT_TRUE(restart().playerInfo == migrated);
 }
 
+TEST_F(Saves, AnEmptyEntryEndsALevelLikeTheEndMark) {
+    Json json = saved();
+    json["normalDungeonList"][0]["levels"][0]["monsters"] = Json::parse(R"([["wasp"], [], ["spider"]])");
+    const StartingPlayer started = startWith(json.dump());
+    ASSERT_FALSE(started.isNewPlayer);
+    const DungeonLevel& level = *findLevel(started.playerInfo, {normal, 1, 1});
+    EXPECT_EQ(level.monsters.size(), 1U);
+    EXPECT_EQ(level.battles, 1);
+}
+
 TEST_F(Saves, BestTimesAlsoLoadFromListsWithGaps) {
     Json json = saved();
     json["specialDungeonTimes"] = Json::parse("[null, [], [null, 70.4]]");

@@ -18,7 +18,8 @@ bool beginsWith(const JsonValue& wave, std::string_view word) {
 std::vector<Wave> readWaves(const JsonValue& json) {
     std::vector<Wave> waves;
     for (const JsonValue& wave : json.elements()) {
-        if (beginsWith(wave, "end")) {
+        // An empty entry closes the level as the end mark does.
+        if (wave.elements().empty() || beginsWith(wave, "end")) {
             break;
         }
         if (beginsWith(wave, "chest")) {
