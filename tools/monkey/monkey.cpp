@@ -141,9 +141,7 @@ void Monkey::act() {
         const bool fromTarget = !targets.empty() && hand_.between(0, 1) == 0;
         const engine::Box* box =
             fromTarget ? &targets[hand_.between(0, static_cast<int>(targets.size()) - 1)] : nullptr;
-        const engine::Vec2 from =
-            box ? engine::Vec2{box->left + hand_.fraction() * box->width(), box->top + hand_.fraction() * box->height()}
-                : anywhere();
+        const engine::Vec2 from = box ? somewhereIn(*box) : anywhere();
         const bool upwards = hand_.between(0, 2) != 0;
         const double rise = hand_.between(20, 300);
         if (box && upwards && rise >= swipeThatCounts) {
@@ -197,7 +195,7 @@ void Monkey::tapTarget() {
     }
     const engine::Box& box = targets[hand_.between(0, static_cast<int>(targets.size()) - 1)];
     touchedSinceChange_.insert(boxKey(box));
-    tap({box.left + hand_.fraction() * box.width(), box.top + hand_.fraction() * box.height()});
+    tap(somewhereIn(box));
 }
 
 void Monkey::tap(engine::Vec2 point) {
@@ -329,7 +327,11 @@ void Monkey::endRoundIfDue() {
 }
 
 engine::Vec2 Monkey::anywhere() {
-    return {hand_.fraction() * kit::contentSize.x, hand_.fraction() * kit::contentSize.y};
+    return somewhereIn(engine::Box::at({}, kit::contentSize));
+}
+
+engine::Vec2 Monkey::somewhereIn(const engine::Box& box) {
+    return {box.left + hand_.fraction() * box.width(), box.top + hand_.fraction() * box.height()};
 }
 
 void Monkey::fail(const std::string& fault) {

@@ -74,6 +74,7 @@ private:
     void endRoundIfDue();
     [[nodiscard]] Sight look();
     [[nodiscard]] engine::Vec2 anywhere();
+    [[nodiscard]] engine::Vec2 somewhereIn(const engine::Box& box);
     void fail(const std::string& fault);
 
     MonkeyOptions options_;
