@@ -101,6 +101,7 @@ double brightness(std::span<const float> samples) {
 TEST(SoundFiles, AreAudibleDistinctAndNeitherClipNorClick) {
     const std::set<std::string> loops{"introMusic_02", "battleMusic_02", "crank_01", "electric_01", "walkGravel_01"};
     constexpr size_t nearSeam = 200;
+    ASSERT_EQ(kit::fxCount, 97U);
     std::vector<std::filesystem::path> files{audioDirectory / "alert.wav"};
     for (size_t index = 0; index < kit::fxCount; ++index) {
         files.push_back(fileOf(static_cast<kit::Fx>(index)));
