@@ -11,6 +11,9 @@ namespace kit {
 /// Fills a menu screen between the title banner and the status bar. It starts disabled.
 class BoardList : public engine::ScrollView {
 public:
+    /// How long the list takes to scroll where it is sent when no other time is asked for.
+    static constexpr Millis defaultScrollTime = 400ms;
+
     BoardList(Group& parent, GameUi& ui);
 
     /// An empty row, centred across the list, that rests `y` below its top edge.

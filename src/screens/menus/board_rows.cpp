@@ -60,7 +60,7 @@ Ref<Label> addInfo(GameUi& ui, Group& row, const std::string& text, Color color,
     return textWithEffects(ui, row,
                            {.text = text,
                             .position = ui.screen.stretch(position),
-                            .fontSize = std::min(ui.nw(infoSize), ui.nh(infoPitch)),
+                            .fontSize = ui.nw(infoSize),
                             .color = color,
                             .anchor = {anchorX, 0.5},
                             .hasShadow = false});

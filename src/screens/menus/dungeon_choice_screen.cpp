@@ -127,8 +127,7 @@ void DungeonChoiceScreen::buildList(DungeonKind kind, ShownRange range) {
 void DungeonChoiceScreen::buildLockedMission(const model::LevelId& mission) {
     lists_[DungeonKind::toll] = view().add<BoardList>(ui);
     lockedMission_.emplace(*this, *lists_[DungeonKind::toll], mission,
-                           LockedMission::Hooks{.onUnlockBegun = [this] { toggle_->button->setEnabled(false); },
-                                                .onPaid = [this] { showDungeonList(DungeonKind::normal); }});
+                           LockedMission::Hooks{.onPaid = [this] { showDungeonList(DungeonKind::normal); }});
 }
 
 void DungeonChoiceScreen::setMode(DungeonKind kind) {
@@ -139,7 +138,7 @@ void DungeonChoiceScreen::setMode(DungeonKind kind) {
 
 void DungeonChoiceScreen::showDungeonList(DungeonKind kind) {
     setMode(kind);
-    slideInRows(*lists_[kind], [this, kind] { showOnly(kind); });
+    slideInRows(*lists_[kind], BoardList::defaultScrollTime, [this, kind] { showOnly(kind); });
 }
 
 void DungeonChoiceScreen::showOnly(DungeonKind kind) {

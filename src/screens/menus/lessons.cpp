@@ -5,8 +5,8 @@ namespace {
 
 using namespace kit;
 
-/// On the status bar, clear of the gear level and the stamina meter that lessons point at.
-constexpr Vec2 nextButtonPosition{contentCentre.x, contentSize.y - 66};
+/// Above the lower edge of the screen.
+constexpr double nextButtonLift = 50;
 constexpr Millis scrollTime = 200ms;
 
 }  // namespace
@@ -33,8 +33,10 @@ void showNextOverlay(MenuScreen& screen, const LessonArrow& step, Action then) {
     }
 
     Group& overlay = *screen.overlay().addGroup();
-    const Ref<OneWordButton> next =
-        buildOneWordButton(ui, overlay, {.text = ui.texts["next"], .position = ui.screen.onScreen(nextButtonPosition)});
+    const Ref<OneWordButton> next = buildOneWordButton(
+        ui, overlay,
+        {.text = ui.texts["next"],
+         .position = {ui.screen.visibleArea.centre().x, ui.screen.visibleArea.bottom - nextButtonLift}});
     TutorialArrowOptions arrow = step.arrow;
     arrow.aspectRatioAdjusted = true;
     buildTutorialArrow(ui, *next, arrow)->toBack();

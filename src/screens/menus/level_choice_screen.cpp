@@ -36,7 +36,7 @@ LevelChoiceScreen::LevelChoiceScreen(GameUi& context, const LevelChoiceParams& p
     for (const model::DungeonLevel& level : entry.levels) {
         buildLevelRow(ui, *list_, level, [this, id = level.id] { onLevelRowTap(id); });
     }
-    slideInRows(*list_);
+    slideInRows(*list_, 0ms);
 
     guidedRow_ = guidedLevelRow(ui.playerInfo.tutorials, list_->rowCount());
     if (guidedRow_) {

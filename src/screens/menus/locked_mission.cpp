@@ -47,7 +47,8 @@ void LockedMission::startTollCountdown() {
         ui_.notification.schedule(timeLeft);
     }
     panel_->showTimeLeft(timeLeft);
-    countdown_ = panel_->scope().every(tickTime, [this] { tickTollCountdown(); });
+    // The screen holds it: the panel goes at the start of an unlock, and the countdown stops only at its end.
+    countdown_ = screen_.scope().every(tickTime, [this] { tickTollCountdown(); });
 }
 
 void LockedMission::tickTollCountdown() {
@@ -87,10 +88,9 @@ void LockedMission::onMissionButtonPress() {
 }
 
 void LockedMission::unlockAllMissions() {
-    countdown_.cancel();
-    hooks_.onUnlockBegun();
     transitionPopUp(ui_, PopupMove::out, panel_, [this] { panel_.remove(); });
     payment_ = row_->scope().after(button_->spendPrice(), [this] {
+        countdown_.cancel();
         hooks_.onPaid();
         transitionPopUp(ui_, PopupMove::out, button_, [this] { chargeAndClear(); });
     });

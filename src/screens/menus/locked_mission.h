@@ -12,7 +12,6 @@ namespace menus {
 class LockedMission {
 public:
     struct Hooks {
-        kit::Action onUnlockBegun;
         /// The last coin has gone; the record changes a moment later.
         kit::Action onPaid;
     };

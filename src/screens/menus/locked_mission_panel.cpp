@@ -19,18 +19,24 @@ constexpr double headingSize = 45;
 /// The heading stands left of the countdown, and moves over to where it was once the wait is over.
 constexpr double headingX = -80;
 constexpr double readyHeadingX = 80;
-constexpr Vec2 countdownPosition{65, -162};
+constexpr Vec2 countdownPosition{65, -160};
+constexpr double countdownWidth = 150;
 constexpr Vec2 noticePosition{0, windowTop + 170};
+constexpr double noticeWidth = windowSize.x - 25;
 constexpr Vec2 buttonPosition{0, 133};
 
 constexpr int missionsShown = 3;
 constexpr double missionPitch = 110;
+/// Icons and ticks stand a little left of their labels' centres, the icons with their alert marks to the right.
+constexpr double iconShift = -21;
 constexpr double iconY = windowTop + 60;
 constexpr double iconScale = 0.85;
 constexpr Vec2 alertOffset{25, -23};
+constexpr double tickShift = -18;
 constexpr double tickY = windowTop + 65;
 constexpr double tickScale = 1.5;
 constexpr double missionLabelY = windowTop + 120;
+constexpr double missionLabelWidth = 100;
 constexpr double dividerY = windowTop + 75;
 constexpr double dividerStretch = 1.5;
 
@@ -136,22 +142,26 @@ LockedMissionPanel::LockedMissionPanel(Group& parent, GameUi& ui, const model::D
                                  {.text = ui.texts["starterPackDescription3"],
                                   .position = countdownPosition,
                                   .fontSize = headingSize,
-                                  .color = colors::peachText});
+                                  .color = colors::peachText,
+                                  .width = countdownWidth,
+                                  .align = Align::center});
     notice_ = textWithEffects(ui, *this,
                               {.text = ui.texts["missionNotReady"],
                                .position = noticePosition,
                                .fontSize = 23,
                                .color = colors::greyText,
+                               .width = noticeWidth,
                                .align = Align::center,
                                .hasShadow = false});
 
+    // Behind the icons, which reach out to them.
+    for (const double side : {-1, 1}) {
+        addDivider(ui, *this, {side * missionPitch / 2, dividerY})->yScale = dividerStretch;
+    }
     for (int number = 1; number <= missionsShown; ++number) {
         // The panel is gone once the last mission is won, so that one is never ticked.
         buildMission(number, number < missionsShown && number <= std::ssize(entry.levels) &&
                                  entry.levels[number - 1].status == model::ProgressStatus::clear);
-    }
-    for (const double side : {-1, 1}) {
-        addDivider(ui, *this, {side * missionPitch / 2, dividerY})->yScale = dividerStretch;
     }
 }
 
@@ -159,9 +169,9 @@ void LockedMissionPanel::buildMission(int number, bool isWon) {
     const double column = (number - 2) * missionPitch;
     if (isWon) {
         buildImageObject(ui_, *this, {"inventory", "inventoryIconSmall", 3},
-                         {.position = {column, tickY}, .scale = tickScale});
+                         {.position = {column + tickShift, tickY}, .scale = tickScale});
     } else {
-        const Vec2 icon{column, iconY};
+        const Vec2 icon{column + iconShift, iconY};
         buildImageObject(ui_, *this, {"menus", "dungeonIcon"}, {.position = icon, .scale = iconScale});
         buildImageObject(ui_, *this, {"inventory", "inventoryIconSmall", 4},
                          {.position = icon + alertOffset, .scale = iconScale});
@@ -171,6 +181,8 @@ void LockedMissionPanel::buildMission(int number, bool isWon) {
                      .position = {column, missionLabelY},
                      .fontSize = labelSize,
                      .color = isWon ? colors::greyDarkText : colors::whiteText,
+                     .width = missionLabelWidth,
+                     .align = Align::center,
                      .hasShadow = false});
 }
 

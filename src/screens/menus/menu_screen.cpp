@@ -64,10 +64,9 @@ void MenuScreen::onWillHide() {
     disable();
 }
 
-void MenuScreen::slideInRows(BoardList& list, Action onArrived) {
+void MenuScreen::slideInRows(BoardList& list, Millis scrollTime, Action onArrived) {
     disable();
     list.isVisible = true;
-    list.scrollTo(0);
     list.slideInRows(slideLeadIn, [this, onArrived = std::move(onArrived)] {
         if (onArrived) {
             onArrived();
@@ -75,6 +74,7 @@ void MenuScreen::slideInRows(BoardList& list, Action onArrived) {
         enable();
     });
     ui.sound.crank(slideLeadIn + list.crankTime());
+    list.scrollTo(0, scrollTime);
 }
 
 }  // namespace menus

@@ -34,8 +34,9 @@ protected:
     virtual void setControlsEnabled(bool /*enabled*/) {}
     void onWillHide() override;
 
-    /// Disables the screen and cranks the list's rows up into place. `onArrived` runs before it is enabled again.
-    void slideInRows(kit::BoardList& list, kit::Action onArrived = {});
+    /// Disables the screen, scrolls the list back to its top over `scrollTime` and cranks its rows up into place.
+    /// `onArrived` runs before the screen is enabled again.
+    void slideInRows(kit::BoardList& list, engine::Millis scrollTime, kit::Action onArrived = {});
 
 private:
     void setEnabled(bool enabled);

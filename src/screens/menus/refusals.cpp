@@ -22,8 +22,8 @@ Decoration alertMark() {
 }
 
 Lesson lowGearLevelLesson(BoardList& levels) {
-    const LessonArrow atRequiredLevel{{.position = {-15, -450}, .rotation = -90, .arrowRotation = -180}, levels};
-    const LessonArrow atPartyLevel{{.position = {-86, 4}, .rotation = 90, .arrowRotation = 180}};
+    const LessonArrow atRequiredLevel{{.position = {-15, -468}, .rotation = -90, .arrowRotation = -180}, levels};
+    const LessonArrow atPartyLevel{{.position = {-100, -15}, .rotation = 90, .arrowRotation = 180}};
     return {popup("lowGearLevel1", tutorial, 40, alertMark()),
             popup("lowGearLevel2", tutorialShort, 50),
             atRequiredLevel,
@@ -35,8 +35,8 @@ Lesson lowGearLevelLesson(BoardList& levels) {
 }
 
 Lesson lowStaminaLesson(BoardList& levels) {
-    const LessonArrow atCost{{.position = {-15, -425}, .rotation = -90, .arrowRotation = -180}, levels};
-    const LessonArrow atMeter{{.position = {124, 0}, .rotation = 90, .arrowRotation = 90}};
+    const LessonArrow atCost{{.position = {-15, -444}, .rotation = -90, .arrowRotation = -180}, levels};
+    const LessonArrow atMeter{{.position = {100, -15}, .rotation = 90, .arrowRotation = 90}};
     return {popup("lowStamina1", tutorial, 45, alertMark()),
             popup("lowStamina2", tutorial, 50),
             atCost,

@@ -54,7 +54,7 @@ SettingsScreen::SettingsScreen(GameUi& context)
         addGameServicesRow();
     }
     addCreditsRow();
-    slideInRows(*list_);
+    slideInRows(*list_, 0ms);
 }
 
 void SettingsScreen::onWillShow() {
@@ -126,13 +126,11 @@ void SettingsScreen::addCreditsRow() {
 }
 
 void SettingsScreen::showCredits() {
-    const Ref<Popup> popup = openPopup({.popupToBuild = "credits1",
-                                        .style = PopupStyle::tutorialTall,
-                                        .titleSize = 50,
-                                        .adjust = layOutCredits,
-                                        .enableButtons = enabler()});
-    // The sliders and switches are never disabled, so the veil has to keep stray touches from them.
-    popup->blackOut->onTouch = [](const engine::TouchEvent&) { return true; };
+    openPopup({.popupToBuild = "credits1",
+               .style = PopupStyle::tutorialTall,
+               .titleSize = 50,
+               .adjust = layOutCredits,
+               .enableButtons = enabler()});
 }
 
 }  // namespace menus

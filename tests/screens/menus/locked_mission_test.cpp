@@ -53,6 +53,26 @@ TEST_F(LockedMissions, UnlockingClearsTheDungeonSoThatTheNextOneComesUp) {
     EXPECT_TRUE(missionPending());
 }
 
+TEST_F(LockedMissions, WhileTheCoinsGoTheCountdownRunsOnAndTheToggleStillAnswers) {
+    ui().tuning.purchasedItemsVars.tollSkipPrice = 8;
+    reachLockedMission(3s);
+    player().inventory.platinum = price();
+    open(scenes::dungeonMenuA);
+    tapText("Unlock All");
+    press(togglePosition);
+    EXPECT_TRUE(showsPopup("specialDungeons1"));
+    press("OK");
+
+    // The wait ends before the last of the eight coins has gone.
+    wait(1500ms);
+    EXPECT_EQ(timesPlayed("revive"), 1);
+    EXPECT_EQ(player().inventory.platinum, price());
+    wait(3s);
+    EXPECT_TRUE(hasText("Normal Dungeons"));
+    EXPECT_EQ(player().inventory.platinum, 0);
+    EXPECT_EQ(timesPlayed("revive"), 1);
+}
+
 TEST_F(LockedMissions, LeavingDuringTheUnlockChargesAndClearsBothOrNeither) {
     for (Time delay = 0ms; delay < 1s; delay += 100ms) {
         reachLockedMission(200s);

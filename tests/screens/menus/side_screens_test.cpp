@@ -60,13 +60,19 @@ TEST_F(Settings, TheGameServicesSwitchFollowsTheService) {
     EXPECT_TRUE(device().gameServices.connected);
 }
 
-TEST_F(Settings, TheCreditsShieldTheControlsBeneath) {
+TEST_F(Settings, TheCreditsLockTheButtonsButLeaveTheSlidersFree) {
     veteran();
     open(scenes::settingsMenuA);
     press("CREDITS");
     ASSERT_TRUE(showsPopup("credits1"));
-    tap(controlOf(0));
-    EXPECT_EQ(player().soundFxVolume, 1);
+    tapText("BACK");
+    press("CREDITS");
+    EXPECT_EQ(driver().scene(), "code.settingsMenuA");
+
+    // Beside the popup, where only its veil lies over the slider.
+    driver().drag({340, 208}, {0, 208}, 200ms);
+    EXPECT_EQ(player().soundFxVolume, 0);
+    EXPECT_TRUE(showsPopup("credits1"));
     press("OK");
     press("BACK");
     EXPECT_EQ(driver().scene(), "code.mainMenu");
