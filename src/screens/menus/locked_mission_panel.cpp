@@ -18,6 +18,7 @@ constexpr double crestScale = 1.6;
 constexpr double headingSize = 45;
 /// The heading stands left of the countdown, and moves over to where it was once the wait is over.
 constexpr double headingX = -80;
+constexpr double headingY = -85;
 constexpr double readyHeadingX = 80;
 constexpr Vec2 countdownPosition{65, -160};
 constexpr double countdownWidth = 150;
@@ -61,7 +62,11 @@ void layOutPanel(PopupLayout& layout) {
     layout.foreground.width = windowSize.x;
     layout.foreground.height = windowSize.y;
     layout.line1.x = headingX;
+    layout.line1.y = headingY;
     layout.line1.width = -150;
+    layout.line1.fontSize = headingSize;
+    layout.button.y = buttonPosition.y;
+    layout.button.height = buttonSize.y;
 }
 
 Ref<Image> addDivider(GameUi& ui, Group& parent, Vec2 position) {

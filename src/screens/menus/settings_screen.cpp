@@ -22,6 +22,7 @@ constexpr Vec2 versionOffset{-20, -62};
 
 void layOutCredits(PopupLayout& layout) {
     layout.line2.fontSize = 25;
+    layout.line2.align = engine::Align::center;
     layout.line2.y = 27;
 }
 
