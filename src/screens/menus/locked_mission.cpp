@@ -88,6 +88,7 @@ void LockedMission::onMissionButtonPress() {
 }
 
 void LockedMission::unlockAllMissions() {
+    isUnlocking_ = true;
     transitionPopUp(ui_, PopupMove::out, panel_, [this] { panel_.remove(); });
     payment_ = row_->scope().after(button_->spendPrice(), [this] {
         countdown_.cancel();

@@ -19,7 +19,8 @@ public:
     /// Builds the panel as the only row of `list`, and starts the countdown unless the wait is over.
     LockedMission(MenuScreen& screen, kit::BoardList& list, const model::LevelId& mission, Hooks hooks);
 
-    void setEnabled(bool enabled) { button_->button->setEnabled(enabled); }
+    /// Once paid for, the button stays off until it has gone.
+    void setEnabled(bool enabled) { button_->button->setEnabled(enabled && !isUnlocking_); }
     /// For a screen that is left while the coins still go: nothing is charged and nothing unlocked.
     void abandonUnlock() { payment_.cancel(); }
 
@@ -40,6 +41,7 @@ private:
     engine::Ref<MissionButton> button_;
     engine::Task countdown_;
     engine::Task payment_;
+    bool isUnlocking_ = false;
 };
 
 }  // namespace menus

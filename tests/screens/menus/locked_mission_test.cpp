@@ -56,20 +56,25 @@ TEST_F(LockedMissions, UnlockingClearsTheDungeonSoThatTheNextOneComesUp) {
 TEST_F(LockedMissions, WhileTheCoinsGoTheCountdownRunsOnAndTheToggleStillAnswers) {
     ui().tuning.purchasedItemsVars.tollSkipPrice = 8;
     reachLockedMission(3s);
-    player().inventory.platinum = price();
+    player().inventory.platinum = 2 * price();
     open(scenes::dungeonMenuA);
     tapText("Unlock All");
     press(togglePosition);
     EXPECT_TRUE(showsPopup("specialDungeons1"));
     press("OK");
+    // Closing the notice enables the screen again, but not the button that is being paid.
+    const int coins = timesPlayed("coin");
+    tapText("Unlock All");
+    wait(100ms);
+    EXPECT_EQ(timesPlayed("coin"), coins);
 
     // The wait ends before the last of the eight coins has gone.
-    wait(1500ms);
+    wait(1s);
     EXPECT_EQ(timesPlayed("revive"), 1);
-    EXPECT_EQ(player().inventory.platinum, price());
+    EXPECT_EQ(player().inventory.platinum, 2 * price());
     wait(3s);
     EXPECT_TRUE(hasText("Normal Dungeons"));
-    EXPECT_EQ(player().inventory.platinum, 0);
+    EXPECT_EQ(player().inventory.platinum, price());
     EXPECT_EQ(timesPlayed("revive"), 1);
 }
 
