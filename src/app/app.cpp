@@ -25,8 +25,12 @@ base::Log makeLog(bool verbose, const base::Log::Sink& listener) {
     });
 }
 
+/// From the broadest phone to the slenderest. A window of another shape shows the nearest of them, with bars.
+constexpr engine::ShapeRange phoneShapes{.widest = {3, 4}, .narrowest = {9, 21}};
+
 engine::Box visibleAreaOf(host::PixelSize screen) {
-    return engine::letterbox(kit::contentSize, {static_cast<double>(screen.width), static_cast<double>(screen.height)});
+    return engine::letterbox(kit::contentSize, {static_cast<double>(screen.width), static_cast<double>(screen.height)},
+                             phoneShapes);
 }
 
 host::Device::Setup deviceSetup(const Options& options, const std::filesystem::path& dataDirectory, bool audible) {

@@ -7,7 +7,14 @@
 
 namespace engine {
 
-Box letterbox(Vec2 contentSize, Vec2 screenSize) {
+Box letterbox(Vec2 contentSize, Vec2 screenSize, ShapeRange shapes) {
+    // Shapes are compared without dividing, so that the edges of the range give exact areas.
+    const auto isWider = [](Vec2 shape, Vec2 than) { return shape.x * than.y > than.x * shape.y; };
+    if (isWider(screenSize, shapes.widest)) {
+        screenSize = shapes.widest;
+    } else if (isWider(shapes.narrowest, screenSize)) {
+        screenSize = shapes.narrowest;
+    }
     const Vec2 visible{std::max(contentSize.x, contentSize.y * screenSize.x / screenSize.y),
                        std::max(contentSize.y, contentSize.x * screenSize.y / screenSize.x)};
     return Box::around(contentSize / 2, visible);
@@ -24,7 +31,10 @@ void Engine::frame(Millis elapsed) {
 }
 
 void Engine::touch(TouchPhase phase, Vec2 position) {
-    if (!scenes_.isChanging()) {
+    if (phase == TouchPhase::began && !stage_.visibleArea().contains(position)) {
+        // A finger on a bar beside the visible area touches nothing, not even the field being edited, to its end.
+        stage_.cancelTouch();
+    } else if (!scenes_.isChanging()) {
         stage_.touch(phase, position);
     }
 }

@@ -10,8 +10,15 @@
 
 namespace engine {
 
-/// What a screen of `screenSize` (any unit) shows when all of the content area is fitted into its middle.
-Box letterbox(Vec2 contentSize, Vec2 screenSize);
+/// The shapes of screen that a layout is made for, each as a width and a height; by default, all of them.
+struct ShapeRange {
+    Vec2 widest{1, 0};
+    Vec2 narrowest{0, 1};
+};
+
+/// What a screen of `screenSize` (any unit) shows when all of the content area is fitted into its middle. A screen
+/// outside `shapes` shows what the nearest shape in them would, and leaves the rest of itself bare.
+Box letterbox(Vec2 contentSize, Vec2 screenSize, ShapeRange shapes = {});
 
 class Engine {
 public:
@@ -24,7 +31,8 @@ public:
     /// Runs one frame, and at its end frees what was removed.
     void frame(Millis elapsed = frameTime);
 
-    /// In content coordinates. No input is delivered during a scene change.
+    /// In content coordinates. No input is delivered during a scene change, nor a touch that begins outside the
+    /// visible area.
     void touch(TouchPhase phase, Vec2 position);
     void wheel(Vec2 position, double distance);
     /// Whether the game handled it.

@@ -86,5 +86,31 @@ TEST_F(DriverTest, ShootsAtTheScreensSizeAndStopsAtQuit) {
     EXPECT_EQ(engine().stage().visibleArea(), (engine::Box{0, -60, 384, 740}));
 }
 
+TEST_F(DriverTest, AWindowBeyondThePhonesShapesShowsTheNearestOneBetweenBars) {
+    struct Case {
+        host::PixelSize size;
+        engine::Box visible;
+        /// Pixels on a bar, and pixels just inside the picture.
+        std::vector<std::pair<int, int>> bars, inside;
+    };
+    const std::vector<Case> cases{
+        {{1200, 700}, {-63, 0, 447, 680}, {{0, 350}, {330, 350}, {870, 350}, {1199, 350}}, {{345, 0}, {855, 699}}},
+        {{400, 1200}, {0, -108, 384, 788}, {{200, 0}, {200, 120}, {200, 1080}, {200, 1199}}, {{0, 145}, {399, 1055}}},
+        {{540, 1260}, {0, -108, 384, 788}, {}, {{0, 0}, {539, 1259}}}};
+    for (const Case& shape : cases) {
+        kill();
+        options.game.size = shape.size;
+        EXPECT_EQ(engine().stage().visibleArea(), shape.visible);
+        engine().stage().root().add<engine::Rect>(engine::Vec2{4000, 4000})->setPosition({192, 340});
+        const host::Bitmap picture = driver().screenshot();
+        for (const auto& [x, y] : shape.bars) {
+            EXPECT_EQ(picture.at(x, y), (host::Pixel{0, 0, 0, 255})) << x << ", " << y;
+        }
+        for (const auto& [x, y] : shape.inside) {
+            EXPECT_EQ(picture.at(x, y), (host::Pixel{255, 255, 255, 255})) << x << ", " << y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace drive

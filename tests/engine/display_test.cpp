@@ -83,5 +83,20 @@ TEST_F(Display, LetterboxExtendsOneAxisAroundTheContent) {
     EXPECT_EQ(letterbox({384, 680}, {1000, 1360}), (Box{-58, 0, 442, 680}));
 }
 
+TEST_F(Display, LetterboxOfAScreenOutsideTheShapesShowsTheNearestOfThem) {
+    const ShapeRange shapes{.widest = {3, 4}, .narrowest = {9, 21}};
+    for (const auto& [screen, expected] : {std::pair{Vec2{1200, 700}, Box{-63, 0, 447, 680}},
+                                           {Vec2{768, 1024}, Box{-63, 0, 447, 680}},
+                                           {Vec2{1536, 2048}, Box{-63, 0, 447, 680}},
+                                           {Vec2{769, 1024}, Box{-63, 0, 447, 680}},
+                                           {Vec2{1000, 1360}, Box{-58, 0, 442, 680}},
+                                           {Vec2{384, 800}, Box{0, -60, 384, 740}},
+                                           {Vec2{540, 1260}, Box{0, -108, 384, 788}},
+                                           {Vec2{400, 1200}, Box{0, -108, 384, 788}},
+                                           {Vec2{10, 1000}, Box{0, -108, 384, 788}}}) {
+        EXPECT_EQ(letterbox({384, 680}, screen, shapes), expected) << screen.x << " by " << screen.y;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -103,6 +103,21 @@ TEST_F(Input, FieldEditsWholeCharactersBeyondItsWidth) {
     EXPECT_EQ(last, EditPhase::ended);
 }
 
+TEST_F(Input, AFingerThatComesDownBesideTheVisibleAreaTouchesNothing) {
+    EditPhase last{};
+    root.add<TextField>(TextFieldOptions{.size = {45, 30}, .onEdit = [&](EditPhase phase) { last = phase; }})
+        ->beginEditing();
+    addButton(root, {192, 340}, "everywhere")->setSize({2000, 2000});
+    for (const Vec2 bar : {Vec2{-1, 300}, Vec2{385, 300}, Vec2{100, -1}, Vec2{100, 681}}) {
+        drag(bar, {192, 340});
+    }
+    EXPECT_THAT(notes, IsEmpty());
+    EXPECT_EQ(last, EditPhase::began);
+    tap({384, 680});
+    EXPECT_THAT(notes, ElementsAre("everywhere"));
+    EXPECT_EQ(last, EditPhase::ended);
+}
+
 TEST_F(Input, TheBackKeyThatLeavesAFieldGoesNoFurther) {
     root.add<TextField>(TextFieldOptions{.size = {45, 30}})->beginEditing();
     int heard = 0;

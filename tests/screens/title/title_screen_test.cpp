@@ -206,5 +206,32 @@ TEST_F(Title, TheRaysFanOutAboveTheChestAndTheLightStepsDownWhenTheTitleIsLeft) 
                                             DoubleEq(1.0 / 6), DoubleEq(0)));
 }
 
+TEST_F(Title, TheLogoShowsWholeAtEveryPhoneShape) {
+    for (const host::PixelSize screen : {host::PixelSize{768, 1024}, {384, 680}, {540, 1260}}) {
+        kill();
+        options.game.size = screen;
+        prepareSave();
+        launch();
+        wait(1s);
+        const std::vector<const engine::Image*> logo = imagesOf("splash01");
+        ASSERT_EQ(logo.size(), 1U);
+        const engine::Box shown = logo.front()->contentBounds();
+        const engine::Box& visible = engine().stage().visibleArea();
+        const std::optional<host::Bitmap> picture = host::loadPng(app().dataDirectory() / logo.front()->picture());
+        ASSERT_TRUE(picture);
+        // Whatever the picture paints lies inside what the screen shows of it.
+        for (int y = 0; y < picture->size.height; ++y) {
+            for (int x = 0; x < picture->size.width; ++x) {
+                if (picture->at(x, y).a > 0) {
+                    const engine::Vec2 point{shown.left + shown.width() * (x + 0.5) / picture->size.width,
+                                             shown.top + shown.height() * (y + 0.5) / picture->size.height};
+                    ASSERT_TRUE(visible.contains(point))
+                        << screen.width << " by " << screen.height << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace title
