@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "base/log.h"
@@ -35,6 +36,25 @@ TEST(Pictures, EverySheetIsBakedAtItsStatedSizeInAllVariants) {
                 EXPECT_EQ(pixelSize(stem + suffix), (std::array{size[0] * scale, size[1] * scale})) << stem << suffix;
             }
         }
+    }
+}
+
+TEST(Pictures, EveryFolderThatShowsTheGoldCoinShowsTheSameOne) {
+    // A drawing includes pieces from its own folder only, so each folder with a coin in its pictures has a copy.
+    const std::filesystem::path drawings = std::filesystem::canonical(dataDirectory / "content").parent_path() / "art";
+    const auto textOf = [](const std::filesystem::path& file) {
+        std::ifstream stream(file);
+        return std::string(std::istreambuf_iterator<char>(stream), {});
+    };
+    std::vector<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(drawings)) {
+        if (entry.path().filename() == "_goldCoin.svg") {
+            copies.push_back(entry.path());
+        }
+    }
+    ASSERT_GE(copies.size(), 2U);
+    for (const std::filesystem::path& copy : copies) {
+        EXPECT_EQ(textOf(copy), textOf(copies.front())) << copy;
     }
 }
 
