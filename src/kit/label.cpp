@@ -34,10 +34,10 @@ Label::Label(Group& parent, const TextOptions& options, double offsetY) : Group(
             textDoubleShadowObject = addLayer(Face::gameOutline, options.shadowDoubleColor,
                                               diagonal * doubleShadowShare, options.shadowAlpha);
         }
-        textShadowObject = addLayer(options.hasOutline ? Face::gameOutline : Face::game, options.shadowColor,
+        textShadowObject = addLayer(options.hasOutline == true ? Face::gameOutline : Face::game, options.shadowColor,
                                     options.shadowOffset.value_or(diagonal * shadowShare), options.shadowAlpha);
     }
-    if (takesEffects && options.hasOutline) {
+    if (takesEffects && options.hasOutline != false) {
         textOutlineObject = addLayer(Face::gameOutline, options.outlineColor);
     }
     textObject = addLayer(options.face, options.color);

@@ -1,6 +1,7 @@
 // Text with an outline and shadows: how nearly every word of the game is drawn.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/text.h"
@@ -24,7 +25,8 @@ struct TextOptions {
     Vec2 anchor{0.5, 0.5};
     /// The system faces get neither outline nor shadows.
     engine::Face face = engine::Face::game;
-    bool hasOutline = true;
+    /// Drawn unless false. Only an outline asked for outright puts the shadow in the heavier outline face too.
+    std::optional<bool> hasOutline;
     Color outlineColor = colors::black;
     bool hasShadow = true;
     Color shadowColor = colors::black;

@@ -128,5 +128,21 @@ TEST_F(ButtonTest, AllLayersOfATextChangeTogetherAndStandHigherOnAndroid) {
     EXPECT_EQ(textWithEffects(ui(), canvas(), {.face = engine::Face::system})->children().size(), 1u);
 }
 
+TEST_F(ButtonTest, OnlyAnOutlineAskedForOutrightDrawsTheShadowInTheOutlineFace) {
+    using engine::Face;
+    const std::tuple<std::optional<bool>, bool, Face> cases[]{
+        {std::nullopt, true, Face::game},
+        {true, true, Face::gameOutline},
+        {false, false, Face::game},
+    };
+    for (const auto& [hasOutline, outlined, shadowFace] : cases) {
+        const Ref<Label> label = textWithEffects(ui(), canvas(), {.text = "word", .hasOutline = hasOutline});
+        EXPECT_EQ(bool(label->textOutlineObject), outlined);
+        ASSERT_TRUE(label->textShadowObject);
+        EXPECT_EQ(label->textShadowObject->style().face, shadowFace);
+        EXPECT_EQ(label->textShadowObject->position(), Vec2(0.07, 0.07) * 24);
+    }
+}
+
 }  // namespace
 }  // namespace kit
