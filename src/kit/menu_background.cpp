@@ -21,10 +21,13 @@ constexpr double crestAlpha = 0.9;
 constexpr Millis crestTurnTime = 230000ms;
 
 constexpr Vec2 bannerSize{374, 100};
-/// Between the banner's ornaments.
-constexpr double titleWidth = 316;
 constexpr double longTitleLength = 16;
 constexpr double longTitleReduction = 3;
+
+/// A long title is drawn a little smaller; how long that is follows the screen's width.
+double titleFontSize(const GameUi& ui, const std::string& title, double titleSize) {
+    return ui.nh(titleSize - (base::characterCount(title) >= ui.nw(longTitleLength) ? longTitleReduction : 0));
+}
 
 /// A software GL pays for every pixel that it draws, seen or not.
 void buildBase(GameUi& ui, Group& parent, const Box& shownPart) {
@@ -82,21 +85,20 @@ Ref<Image> buildSeparator(GameUi& ui, Group& parent, double top) {
                         {.position = {contentCentre.x, top + size.y / 2}, .size = size});
 }
 
-MenuBanner::MenuBanner(Group& parent, GameUi& ui, const std::string& title, double titleSize)
-    : Group(parent),
-      fontSize_(ui.nh(titleSize - (base::characterCount(title) >= ui.nw(longTitleLength) ? longTitleReduction : 0))),
-      titleWidth_(ui.nw(titleWidth)) {
+MenuBanner::MenuBanner(Group& parent, GameUi& ui, const std::string& title, double titleSize) : Group(parent) {
     setPosition({contentCentre.x, (ui.screen.separatorBottom(1) + ui.screen.separatorTop(2)) / 2});
     titleBannerImage = buildPicture(ui, *this, "art/menus/titleBar_banner.png", {.size = bannerSize, .scaled = true});
-    titleBannerTextGroup =
-        textWithEffects(ui, *this, {.fontSize = fontSize_, .color = colors::whiteText, .align = Align::center});
-    setTitle(title);
+    // A title too long for one line wraps in the banner's width.
+    titleBannerTextGroup = textWithEffects(ui, *this,
+                                           {.text = title,
+                                            .fontSize = titleFontSize(ui, title, titleSize),
+                                            .color = colors::whiteText,
+                                            .width = titleBannerImage->width,
+                                            .align = Align::center});
 }
 
 void MenuBanner::setTitle(const std::string& title) {
-    titleBannerTextGroup->setFontSize(fontSize_);
     titleBannerTextGroup->setText(title);
-    titleBannerTextGroup->shrinkToWidth(titleWidth_);
 }
 
 Ref<MenuBanner> createMenuBanner(GameUi& ui, Group& parent, const std::string& title, double titleSize) {

@@ -23,15 +23,11 @@ class MenuBanner : public Group {
 public:
     MenuBanner(Group& parent, GameUi& ui, const std::string& title, double titleSize);
 
-    /// A title too long for the banner is drawn smaller.
+    /// Keeps the font size that the first title was given.
     void setTitle(const std::string& title);
 
     Ref<Image> titleBannerImage;
     Ref<Label> titleBannerTextGroup;
-
-private:
-    double fontSize_;
-    double titleWidth_;
 };
 
 /// Placed as on a menu screen, between the first two separators. `titleSize` is passed through `nh`.

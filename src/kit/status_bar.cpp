@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/stage.h"
 #include "kit/game_ui.h"
 #include "kit/images.h"
 #include "kit/stamina.h"
@@ -11,7 +12,8 @@ namespace {
 
 // From the top-left corner of the stone, which has the three icons of the middle line painted in.
 constexpr Vec2 namePosition{24, 27};
-constexpr double nameWidth = 336;
+/// The right edge of the stone's recess, which a name may not run past.
+constexpr double barInnerRight = 371;
 constexpr Vec2 gearLevelPosition{54, 61};
 constexpr Vec2 goldPosition{170, 61};
 constexpr Vec2 platinumPosition{286, 61};
@@ -20,8 +22,6 @@ constexpr Vec2 meterCentre{232, 95};
 constexpr double meterBorder = 2;
 constexpr double fontSize = 30;
 constexpr double meterFontSize = 15;
-constexpr Vec2 meterShadowOffset{1, 1};
-constexpr Color meterTint = Color::grey(0.7);
 
 constexpr Millis tickTime = 1000ms;
 
@@ -32,7 +32,7 @@ StatusBar::StatusBar(Group& parent, GameUi& ui) : Group(parent), ui_(ui) {
     buildImageObject(ui, *this, {"menus", "statusBar_stone"}, {.scaled = true, .anchor = {0, 0}});
 
     const model::PlayerInfo& player = ui.playerInfo;
-    addText(player.name + " ", namePosition, colors::orangeText)->shrinkToWidth(ui.nw(nameWidth));
+    addName(player.name);
     playerLevelTextGroup = addText(fmt::format("{} ", player.gearLevel), gearLevelPosition, colors::blueText);
     playerGoldTextGroup = addText(fmt::format("{} ", player.inventory.gold), goldPosition, colors::blueText);
     playerPlatinumTextGroup =
@@ -60,26 +60,34 @@ Ref<Label> StatusBar::addText(const std::string& text, Vec2 position, Color colo
                             .hasShadow = false});
 }
 
+void StatusBar::addName(const std::string& name) {
+    const Ref<Label> label = addText(name + " ", namePosition, colors::orangeText);
+    // The blank after the name may reach past the recess; the letters may not.
+    const double blank = label->textObject->style().fontSize * ui_.stage.fonts().advance(engine::Face::game, U' ');
+    const double room = ui_.nw(barInnerRight - namePosition.x);
+    if (label->textSize().x - blank > room) {
+        label->setFontSize(fontSize * room / (label->textSize().x - blank));
+    }
+}
+
 void StatusBar::buildMeter() {
     const ImageId bar{"menus", "staminaBar"};
     const Vec2 centre = ui_.screen.stretch(meterCentre);
     const Vec2 inside = ui_.screen.stretch(ui_.art.size(bar) - Vec2{meterBorder, meterBorder} * 2);
 
     add<engine::Rect>(inside, colors::orangeText)->setPosition(centre);
-    staminaBarFilled = buildImageObject(ui_, *this, bar, {.position = centre, .scaled = true, .tint = meterTint});
+    staminaBarFilled = buildImageObject(ui_, *this, bar, {.position = centre, .scaled = true});
     staminaBarEmpty = add<engine::Rect>(inside, colors::orangeDarkText);
     staminaBarEmpty->anchor = {1, 0.5};
     staminaBarEmpty->setPosition(centre + Vec2{inside.x / 2, 0});
 
-    TextOptions text{.position = centre + meterShadowOffset,
-                     .fontSize = ui_.nh(meterFontSize),
-                     .color = colors::black,
-                     .face = engine::Face::system};
-    staminaTextShadow_ = textWithEffects(ui_, *this, text);
-    staminaTextShadow_->textObject->isDecoration = true;
-    text.position = centre;
-    text.color = colors::whiteText;
-    staminaBarTextGroup = textWithEffects(ui_, *this, text);
+    // The system face takes no outline or shadow.
+    staminaBarTextGroup = textWithEffects(ui_, *this,
+                                          {.position = centre,
+                                           .fontSize = ui_.nh(meterFontSize),
+                                           .color = colors::whiteText,
+                                           .face = engine::Face::system,
+                                           .hasShadow = false});
 }
 
 void StatusBar::updatePlayerStatusBar() {
@@ -92,7 +100,6 @@ void StatusBar::updatePlayerStatusBar() {
     staminaBarEmpty->width = (staminaBarFilled->width - ui_.nw(meterBorder) * 2) * std::min(emptyShare, 1.0);
     staminaBarEmpty->isVisible = emptyShare > 0;
     player.staminaTextString = updateStaminaText(player.stamina, player.staminaMax, ui_.tuning, ui_.texts);
-    staminaTextShadow_->setText(*player.staminaTextString);
     staminaBarTextGroup->setText(*player.staminaTextString);
 
     refillStamina(player, ui_.tuning);

@@ -23,12 +23,12 @@ public:
 
 private:
     Ref<Label> addText(const std::string& text, Vec2 position, Color color);
+    /// Drawn smaller only where it would run out of the bar.
+    void addName(const std::string& name);
     void buildMeter();
     void updatePlayerStatusBar();
 
     GameUi& ui_;
-    /// The system face has no outline to lift it off the bright meter.
-    Ref<Label> staminaTextShadow_;
 };
 
 }  // namespace kit

@@ -1,4 +1,5 @@
 // The menu frame: stamina coming back, the top buttons and the back key.
+#include "engine/stage.h"
 #include "kit/stamina.h"
 #include "kit_test.h"
 
@@ -67,6 +68,31 @@ TEST_F(FrameTest, StaminaTicksWhileTheScreenLivesAndFollowsTheClockOnlyForwards)
     EXPECT_EQ(player().stamina, 0);
 }
 
+TEST_F(FrameTest, TheBarDrawsItsStaminaOnceAndANameSmallerOnlyWhereItWouldRunOut) {
+    const double recessRight = 371;
+    for (const auto& [name, shrinks] : {std::pair{std::string(34, 'W'), false}, {std::string(60, 'W'), true}}) {
+        skipTitle();
+        player().name = name;
+        const StatusBar& bar = openFrame().statusBar();
+        const Label& label = *bar.children()[1].as<Label>();
+        ASSERT_EQ(label.text(), name + " ");
+        EXPECT_EQ(label.textObject->style().fontSize < 30, shrinks);
+        const double blank = label.textObject->style().fontSize * ui().stage.fonts().advance(engine::Face::game, U' ');
+        EXPECT_LE(label.contentBounds().left + label.textSize().x - blank, recessRight + 1e-6);
+
+        const std::string stamina = *player().staminaTextString;
+        int drawn = 0;
+        for (const Ref<Node>& child : bar.children()) {
+            if (const Ref<Label> text = child.as<Label>()) {
+                drawn += static_cast<int>(text->children().size()) * (text->text() == stamina);
+            }
+        }
+        EXPECT_EQ(drawn, 1);
+        EXPECT_EQ(bar.staminaBarFilled->fill, Color::grey(1));
+        kill();
+    }
+}
+
 TEST_F(FrameTest, TimeAwayIsCreditedAfterARestart) {
     skipTitle();
     player().stamina = 100;
@@ -130,7 +156,11 @@ TEST_F(FrameTest, TheFrameFillsScreensOfAnyShape) {
         EXPECT_NEAR(bar.width(), screen.width(), 0.01);
         EXPECT_NEAR(frame.topButtons().contentBounds().left, screen.left, 0.01);
         EXPECT_NEAR(frame.topButtons().contentBounds().top, screen.top, 0.01);
-        EXPECT_LT(frame.banner().titleBannerTextGroup->textSize().x, frame.banner().titleBannerImage->width);
+        // A title too long for the banner wraps in it rather than shrinking.
+        const engine::Text& title = *frame.banner().titleBannerTextGroup->textObject;
+        EXPECT_EQ(title.lineCount(), size.width == 384 ? 2u : 1u);
+        EXPECT_LE(title.inkBounds().width(), frame.banner().titleBannerImage->width);
+        EXPECT_EQ(title.style().fontSize, ui().nh(24 >= ui().nw(16) ? 57 : 60));
         EXPECT_FALSE(logged("Missing"));
         kill();
     }
