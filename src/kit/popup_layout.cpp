@@ -35,27 +35,35 @@ PopupLayout small(double frameY, double frameMargin, PopupLayout::Button button,
 
 }  // namespace
 
-PopupLayout popupLayout(PopupStyle style, const Texts& texts, std::string_view stem) {
+PopupLayout popupLayout(PopupStyle style, const Texts& texts, std::string_view stem,
+                        const PopupButtonText& buttonText) {
     const auto main = [&](int line) { return texts.mainLine(stem, line); };
     const auto lesson = [&](int line) { return texts.tutorialLine(stem, line); };
     const auto waiting = [&] { return small(-35, 140, {.y = 35, .width = 110, .height = 80}, main(1)); };
+    const std::string label = texts[buttonText.textKey];
 
     switch (style) {
         case PopupStyle::tutorial:
-            return titled(260, {.y = 110}, lesson(1), lesson(2), lesson(3));
+            return titled(260, {.text = label, .y = 110}, lesson(1), lesson(2), lesson(3));
         case PopupStyle::tutorialShort:
-            return titled(210, {.y = 85}, lesson(1), lesson(2), lesson(3));
+            return titled(210, {.text = label, .y = 85}, lesson(1), lesson(2), lesson(3));
         case PopupStyle::tutorialTall:
-            return titled(290, {.y = 130}, lesson(1), lesson(2), lesson(3));
+            return titled(290, {.text = label, .y = 130}, lesson(1), lesson(2), lesson(3));
         case PopupStyle::spendPlatinum:
-            return titled(260, {.y = 95, .width = 130, .height = 84}, main(1), main(2), lesson(3));
+            return titled(260, {.text = std::to_string(buttonText.amount), .y = 95, .width = 130, .height = 84},
+                          main(1), main(2), lesson(3));
         case PopupStyle::buyOnePlatinum:
-            return titled(210, {.y = 85}, main(1), main(2), main(3));
+            return titled(210, {.text = label, .y = 85}, main(1), main(2), main(3));
         case PopupStyle::starterPack:
             return {.background = {0, 0, 20, 210, frameTint},
                     .foreground = {5, -30, 250, 240, windowTint},
                     .line1 = headline(main(1), 45, -85),
-                    .button = {.y = 157, .width = 190, .height = 115, .fontSize = 25, .fontColor = colors::peachText}};
+                    .button = {.text = label,
+                               .y = 157,
+                               .width = 190,
+                               .height = 115,
+                               .fontSize = 25,
+                               .fontColor = colors::peachText}};
         case PopupStyle::timerDefault: {
             PopupLayout layout = waiting();
             layout.line2 = {.text = lesson(2), .y = 30};
@@ -65,9 +73,9 @@ PopupLayout popupLayout(PopupStyle style, const Texts& texts, std::string_view s
             return {.background = {0, 33, 14, 50, frameTint},
                     .foreground = {0, 33, 166, 270, windowTint},
                     .line1 = headline(main(1), 30, 45),
-                    .line2 = headline(main(2), 35, 115, colors::greyLightText),
+                    .line2 = headline(main(2), 35, 113, colors::greyLightText),
                     .line3 = headline(main(3), 30, 155),
-                    .button = {.y = 125}};
+                    .button = {.text = texts["ok"], .y = 125}};
         case PopupStyle::threeLines:
             return small(-48, 130, {.y = 22}, main(1));
         case PopupStyle::threeLinesAlt:

@@ -49,6 +49,8 @@ struct PopupLayout {
     };
 
     struct Button {
+        /// Only a platinum button shows it.
+        std::string text;
         double x = 0;
         double y = 0;
         double width = 100;
@@ -69,7 +71,14 @@ struct PopupLayout {
     Button button;
 };
 
+/// What the styles write on their button: the price, or the main text of a key.
+struct PopupButtonText {
+    int amount = 0;
+    std::string_view textKey;
+};
+
 /// The style's layout, with the lines that the texts hold under `stem`.
-[[nodiscard]] PopupLayout popupLayout(PopupStyle style, const Texts& texts, std::string_view stem);
+[[nodiscard]] PopupLayout popupLayout(PopupStyle style, const Texts& texts, std::string_view stem,
+                                      const PopupButtonText& buttonText = {});
 
 }  // namespace kit

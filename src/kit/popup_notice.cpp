@@ -6,11 +6,8 @@ namespace kit {
 namespace {
 
 constexpr Vec2 noticePosition = contentCentre - Vec2{0, 40};
-/// The blank foot of a row of text may reach under the button.
-constexpr double lineSlack = 4;
-constexpr double smallestLineShare = 0.8;
-/// Between the ink of a line and the one that it pushes down, as between the rows of one line.
-constexpr double lineGap = 8;
+/// Under the big word of that style.
+constexpr double bigButLine2Drop = 2;
 
 constexpr Vec2 platinumIconPosition{0, -3};
 constexpr double platinumIconScale = 0.7;
@@ -22,35 +19,14 @@ constexpr double hourGlassScale = 0.6;
 constexpr Millis badgeTurnTime = 10000ms;
 
 PopupLayout adjustedLayout(const Texts& texts, const PopupOptions& options) {
-    PopupLayout layout = popupLayout(options.style, texts, options.popupToBuild);
+    PopupLayout layout =
+        popupLayout(options.style, texts, options.popupToBuild, {.amount = options.amount, .textKey = options.text});
     layout.line1.fontSize = options.titleSize.value_or(layout.line1.fontSize);
     layout.foreground.width = options.width.value_or(layout.foreground.width);
     if (options.adjust) {
         options.adjust(layout);
     }
     return layout;
-}
-
-/// Makes a line that would run under the button a little smaller.
-void keepClearOf(Label& line, double buttonTop) {
-    const engine::Text& text = *line.textObject;
-    const auto overlaps = [&] {
-        const Box ink = text.inkBounds();
-        return line.y + ink.top < buttonTop && line.y + ink.bottom > buttonTop + lineSlack;
-    };
-    const double smallest = text.style().fontSize * smallestLineShare;
-    while (overlaps() && text.style().fontSize - 1 >= smallest) {
-        line.setFontSize(text.style().fontSize - 1);
-    }
-}
-
-/// A line of several rows would run into the next line: that one then starts a little below it.
-void keepBelow(Label& line, const Label& above) {
-    const double aboveBottom = above.y + above.textObject->inkBounds().bottom;
-    const double top = line.y + line.textObject->inkBounds().top;
-    if (!line.text().empty() && top < aboveBottom) {
-        line.y += aboveBottom + lineGap - top;
-    }
 }
 
 /// A button without an action is still a button.
@@ -98,20 +74,15 @@ void PopupNotice::buildLines(GameUi& ui, const PopupLayout& layout, const PopupO
         if (!line->text) {
             return;
         }
+        const double drop = options.style == PopupStyle::bigBut && label == &textLine2 ? bigButLine2Drop : 0;
         *label = textWithEffects(ui, *this,
                                  {.text = *line->text,
-                                  .position = {line->x, line->y},
+                                  .position = {line->x, line->y + drop},
                                   .fontSize = line->fontSize,
                                   .color = line->fontColor,
                                   .width = layout.foreground.width + line->width,
                                   .height = layout.foreground.height,
                                   .align = line->align});
-        if (label == &textLine3) {
-            keepBelow(**label, *textLine2);
-        }
-        if (options.accept != AcceptKind::none) {
-            keepClearOf(**label, layout.button.y - layout.button.height / 2);
-        }
         if (options.style == PopupStyle::tutorial) {
             ui.log.line("{}", *line->text);
         }
@@ -121,7 +92,7 @@ void PopupNotice::buildLines(GameUi& ui, const PopupLayout& layout, const PopupO
 void PopupNotice::buildAcceptButton(GameUi& ui, const PopupLayout::Button& layout, const PopupOptions& options) {
     const bool isPrice = options.accept == AcceptKind::platinum;
     buttonGroup = buildOneWordButton(ui, *this,
-                                     {.text = isPrice ? std::to_string(options.amount) : ui.texts[options.acceptButton],
+                                     {.text = isPrice ? layout.text : ui.texts[options.acceptButton],
                                       .position = {layout.x, layout.y},
                                       .size = {layout.width, layout.height},
                                       .color = layout.buttonColor,

@@ -26,8 +26,10 @@ struct PopupOptions {
     AcceptKind accept = AcceptKind::word;
     /// The key of a `word` button's text.
     std::string acceptButton = "ok";
-    /// The price on a `platinum` button.
+    /// What a `platinum` button shows: the price in the style `spendPlatinum`, the main text of `text` in the
+    /// others that have a button.
     int amount = 0;
+    std::string text;
     Action acceptFunction;
     bool hasCancelButton = false;
     Action cancelFunction;

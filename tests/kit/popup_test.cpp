@@ -131,6 +131,47 @@ TEST_F(PopupTest, TheLinesOfEveryNoticeKeepClearOfEachOtherAndOfTheButton) {
     }
 }
 
+TEST_F(PopupTest, LinesStandWhereTheirStyleSaysWhateverTheyHold) {
+    const std::string longText(200, 'w');
+    const auto fill = [&](PopupLayout& layout) {
+        layout.line1.text = layout.line2.text = layout.line3.text = longText;
+    };
+    // The box of a line is as tall as the window and centred on the line's point, so the text starts at its top.
+    const auto top = [](const Ref<Label>& line) {
+        return line->textObject->toContent()(line->textObject->inkBounds()).top;
+    };
+    using Row = std::tuple<PopupStyle, double, double, double, double>;
+    for (const auto& [style, windowHeight, y1, y2, y3] :
+         {Row{PopupStyle::tutorial, 260, -40, 30, 60}, Row{PopupStyle::tutorialTall, 290, -40, 30, 60},
+          Row{PopupStyle::bigBut, 270, 45, 113 + 2, 155}}) {
+        const auto notice =
+            buildPopupNotice(ui(), canvas(), {.popupToBuild = "lacksGold", .style = style, .adjust = fill});
+        const double origin = notice->y;
+        int line = 0;
+        for (const auto& [label, y] :
+             {std::pair{notice->textLine1, y1}, {notice->textLine2, y2}, {notice->textLine3, y3}}) {
+            SCOPED_TRACE(++line);
+            EXPECT_NEAR(top(label) - origin, y - windowHeight / 2, 1e-9);
+            EXPECT_GT(label->textObject->lineCount(), 3u);
+        }
+        EXPECT_EQ(notice->textLine2->textObject->style().fontSize, style == PopupStyle::bigBut ? 35 : 28);
+        EXPECT_EQ(notice->textLine3->textObject->style().fontSize, style == PopupStyle::bigBut ? 30 : 28);
+    }
+}
+
+TEST_F(PopupTest, APlatinumButtonShowsThePriceOrTheTextThatTheStyleGivesIt) {
+    const auto label = [&](PopupStyle style) {
+        return buildPopupNotice(
+                   ui(), canvas(),
+                   {.popupToBuild = "x", .style = style, .accept = AcceptKind::platinum, .amount = 3, .text = "buy"})
+            ->buttonGroup->text->text();
+    };
+    EXPECT_EQ(label(PopupStyle::spendPlatinum), "3");
+    EXPECT_EQ(label(PopupStyle::tutorial), "BUY");
+    EXPECT_EQ(label(PopupStyle::bigBut), "OK");
+    EXPECT_EQ(label(PopupStyle::threeLines), "");
+}
+
 TEST_F(PopupTest, AFrameFitsItsTrimsAndCrestToItsShorterSide) {
     const Vec2 trim = ui().art.size({"menus", "popUpCorner"});
     for (const Vec2 size : {Vec2{300, 120}, Vec2{120, 300}}) {
