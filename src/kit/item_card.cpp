@@ -18,8 +18,10 @@ constexpr double rightColumn = 77;
 constexpr double titleY = -64;
 constexpr double descriptionTop = -45;
 constexpr int descriptionLineLength = 22;
+constexpr double itemDescriptionLines = 3;
 constexpr std::array<double, 3> rowTops{8, 35, 61};
 constexpr double captionY = 5;
+constexpr double captionBoxAlpha = 0.5;
 constexpr double dividerShare = 0.95;
 
 constexpr Vec2 raiderMarkPosition{-23, 23};
@@ -108,7 +110,8 @@ Card::Card(Group& parent, GameUi& ui) : Group(parent), ui_(ui) {
     background = buildImageObject(ui, *this, {"inventory", "itemDescriptorBackground"});
 }
 
-void Card::addCaption(const std::string& title, const std::string& description, double boxAlpha) {
+void Card::addCaption(const std::string& title, const std::string& description, double boxAlpha,
+                      double descriptionLines) {
     captionBox = buildImageObject(ui_, *this, {"inventory", "itemDescriptorCaptionBox"},
                                   {.position = {0, captionY}, .alpha = boxAlpha});
     titleText = textWithEffects(ui_, *this,
@@ -117,13 +120,13 @@ void Card::addCaption(const std::string& title, const std::string& description, 
                                  .fontSize = fontSize,
                                  .color = colors::whiteText,
                                  .anchor = {0, 0.5}});
-    titleText->shrinkToWidth(captionBox->boundsInParent().right - leftColumn);
     descriptionText =
         textWithEffects(ui_, *this,
                         {.text = base::addLineBreaksInTextString(description, descriptionLineLength, {.log = &ui_.log}),
                          .position = {leftColumn, descriptionTop},
                          .fontSize = fontSize,
                          .color = colors::greyDarkText,
+                         .height = descriptionLines * fontSize,
                          .anchor = {0, 0}});
 }
 
@@ -133,23 +136,12 @@ Vec2 Card::iconPosition() const {
 }
 
 ItemCard::ItemCard(Group& parent, GameUi& ui, const InventoryItem& item, const StripStyle& style) : Card(parent, ui) {
-    addCaption(item.string.title, item.string.description);
-    fitDescriptionAboveRows(item.string.description);
+    addCaption(item.string.title, item.string.description, captionBoxAlpha, itemDescriptionLines);
     addRows(item);
     if (item.type == GearType::weapon) {
         addStrip(item, style);
     }
     addIconAndPortrait(item);
-}
-
-/// Two lines have room there, so a longer text takes longer lines in smaller letters.
-void ItemCard::fitDescriptionAboveRows(const std::string& description) {
-    const int oneLine = base::characterCount(description) + 1;
-    for (int length = descriptionLineLength + 1; length <= oneLine && descriptionText->textObject->lineCount() > 2;
-         ++length) {
-        descriptionText->setText(base::addLineBreaksInTextString(description, length));
-    }
-    descriptionText->shrinkToWidth(-2 * leftColumn);
 }
 
 void ItemCard::addIconAndPortrait(const InventoryItem& item) {

@@ -60,8 +60,10 @@ class Card : public Group {
 public:
     Card(Group& parent, GameUi& ui);
 
-    /// Adds the caption box and the words on it.
-    void addCaption(const std::string& title, const std::string& description, double boxAlpha = 0.5);
+    /// Adds the caption box and the words on it. The description wraps at 22 characters, in a box of that many lines
+    /// of text; 0 makes the box as tall as the lines.
+    void addCaption(const std::string& title, const std::string& description, double boxAlpha = 0.5,
+                    double descriptionLines = 0);
     /// The centre of an icon in the top left corner.
     Vec2 iconPosition() const;
 
@@ -94,7 +96,6 @@ protected:
     static void showAmount(Label& amount, int value);
 
 private:
-    void fitDescriptionAboveRows(const std::string& description);
     void addIconAndPortrait(const model::InventoryItem& item);
     void addRows(const model::InventoryItem& item);
     Ref<Label> addRow(std::string_view textKey, int value, std::size_t row, Color valueColor);

@@ -1,10 +1,14 @@
-// Effects last as long as they say and leave nothing behind; the shake; the item card.
+// Effects last as long as they say and leave nothing behind; the shake; the item card, and that all gear fits it.
 #include "kit/effects.h"
+
+#include <set>
 
 #include "kit/images.h"
 #include "kit/item_card.h"
 #include "kit/shake.h"
 #include "kit_test.h"
+#include "model/catalogue/catalogues.h"
+#include "model/tuning.h"
 
 namespace kit {
 namespace {
@@ -157,6 +161,39 @@ TEST_F(EffectsTest, ACardListsOnlyTheStatsThatAnItemHas) {
     ASSERT_TRUE(hasText("Offensive Bonus:"));
     EXPECT_NEAR(findText("Offensive Bonus:")->top, contentCentre.y + 8, 0.5);
     EXPECT_NEAR(findText("Gear Level:")->top, contentCentre.y + 61, 0.5);
+}
+
+TEST_F(EffectsTest, ACardWrapsItsDescriptionAtTwentyTwoCharactersAndShrinksNothing) {
+    const model::InventoryItem item{
+        .string = {"A Title Longer Than The Caption Box", "one two three four five six seven eight nine ten"},
+        .type = model::GearType::item};
+    const Ref<Group> card = buildDescriptor(ui(), canvas(), item);
+    const ItemCard& itemCard = *card.as<ItemCard>();
+    EXPECT_EQ(itemCard.titleText->textObject->style().fontSize, 24);
+    const engine::Text& description = *itemCard.descriptionText->textObject;
+    EXPECT_EQ(description.text(), "one two three four\nfive six seven eight\nnine ten");
+    EXPECT_EQ(description.style().fontSize, 24);
+    EXPECT_EQ(description.height, 72);
+}
+
+/// Two lines of description stand above the first stat row, and a name within the caption box.
+TEST_F(EffectsTest, EveryPieceOfGearFitsItsCard) {
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const model::GearCategory category : model::allOf<model::GearCategory>) {
+        for (int level = 1; level <= 100; ++level) {
+            const model::InventoryItem item = ui().catalogues.gear.getInventoryItem(level, category, ui().tuning);
+            if (!seen.emplace(item.string.title, item.string.description).second) {
+                continue;
+            }
+            const Ref<Group> card = buildDescriptor(ui(), canvas(), item);
+            const ItemCard& itemCard = *card.as<ItemCard>();
+            EXPECT_LE(itemCard.descriptionText->textObject->lineCount(), 2u) << item.string.description;
+            EXPECT_LE(itemCard.titleText->boundsInParent().right, itemCard.captionBox->boundsInParent().right)
+                << item.string.title;
+            card.remove();
+        }
+    }
+    EXPECT_GT(seen.size(), 100u);
 }
 
 }  // namespace
