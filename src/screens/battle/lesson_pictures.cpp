@@ -102,7 +102,10 @@ void emptyStaminaMeter(kit::GameUi& ui, Group& picture) {
 }
 
 void fallenRaider(kit::GameUi& ui, Group& picture) {
-    addCard(ui, picture)->setFallen(true);
+    const Ref<RaiderCard> card = addCard(ui, picture);
+    card->health->jumpTo(1);
+    card->stamina->jumpTo(1);
+    card->setFallen(true);
 }
 
 void targetedWasp(kit::GameUi& ui, Group& picture) {

@@ -15,6 +15,7 @@ public:
     Portrait(Group& parent, const Context& context, Raider raider);
 
     Vec2 cardSize() const { return card_->portrait->size(); }
+    const RaiderCard& card() const { return *card_; }
 
     void show(const model::MeterChange& change);
 

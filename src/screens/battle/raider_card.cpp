@@ -13,7 +13,6 @@ constexpr double meterLength = 67;
 constexpr int healthBaseFrame = 4;
 constexpr double fallenGrey = 0.5;
 constexpr double fallenAlpha = 0.5;
-constexpr Color fallenBarColor = Color::grey(0.06);
 constexpr model::EnumMap<Raider, Color> staminaColors{
     {colors::characterBaseStaminaRed, colors::characterBaseStaminaGreen, colors::characterBaseStaminaBlue}};
 
@@ -34,19 +33,27 @@ RaiderCard::RaiderCard(Group& parent, kit::GameUi& ui, Raider raider)
 }
 
 void RaiderCard::setFallen(bool fallen) {
+    // The meters lose their frames, and what is missing of them stays in sight, grey like the rest.
+    const std::initializer_list<std::pair<engine::Shape*, Color>> parts{{&*healthBase, Color{}},
+                                                                        {&*staminaBase, Color{}},
+                                                                        {&*health, colors::characterBaseHealth},
+                                                                        {&*stamina, staminaColor_},
+                                                                        {&*portrait, Color{}}};
+    for (const auto& [part, color] : parts) {
+        if (fallen) {
+            greyOut(*part, fallenGrey);
+        } else {
+            part->filter = {};
+            part->fill = color;
+        }
+    }
     healthBase->isVisible = !fallen;
     staminaBase->isVisible = !fallen;
-    health->fill = fallen ? fallenBarColor : colors::characterBaseHealth;
-    stamina->fill = fallen ? fallenBarColor : staminaColor_;
-    portrait->alpha = fallen ? fallenAlpha : 1;
     if (fallen) {
-        greyOut(*portrait, fallenGrey);
-        health->jumpTo(1);
-        stamina->jumpTo(1);
-    } else {
-        portrait->filter = {};
-        portrait->fill = {};
+        health->isVisible = true;
+        stamina->isVisible = true;
     }
+    portrait->alpha = fallen ? fallenAlpha : 1;
 }
 
 }  // namespace battle
