@@ -1,5 +1,7 @@
 #include "model/battle/targeting.h"
 
+#include <algorithm>
+
 namespace model {
 namespace {
 
@@ -35,6 +37,16 @@ void selectTargetMonster(BattleState& battle) {
             return;
         }
     }
+}
+
+int monsterToPointAt(const BattleState& battle) {
+    const auto& monsters = battle.waveMonsters;
+    const auto isMonster = [](const std::optional<MonsterRecord>& record) { return record.has_value(); };
+    auto pointed = std::ranges::find_if(monsters, [](const auto& record) { return record && record->id == "wolf"; });
+    if (pointed == monsters.end()) {
+        pointed = std::ranges::find_if(monsters, isMonster);
+    }
+    return pointed == monsters.end() ? 0 : static_cast<int>(pointed - monsters.begin()) + 1;
 }
 
 void chooseTarget(BattleState& battle, int slot) {

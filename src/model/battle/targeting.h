@@ -13,6 +13,9 @@ void selectTargetMonster(BattleState& battle);
 /// The player's tap on a living monster.
 void chooseTarget(BattleState& battle, int slot);
 
+/// The slot that the targeting lesson points at: the wave's first wolf, else its first monster; 0 for none.
+[[nodiscard]] int monsterToPointAt(const BattleState& battle);
+
 /// Ends the monster's special attacks and lifts its curses. Returns the cells that were cursed.
 std::vector<Cell> killMonster(BattleState& battle, int slot);
 

@@ -5,6 +5,7 @@
 
 #include "kit/game_ui.h"
 #include "kit/popup.h"
+#include "model/battle/targeting.h"
 
 namespace battle {
 namespace {
@@ -132,12 +133,7 @@ void GuidedSteps::showFingerPrint() {
 }
 
 void GuidedSteps::pointAtMonster() {
-    const auto& monsters = context_.state.waveMonsters;
-    const auto wolf =
-        std::ranges::find_if(monsters, [](const auto& monster) { return monster && monster->id == "wolf"; });
-    const int slot =
-        wolf == monsters.end() ? context_.state.currentTarget : static_cast<int>(wolf - monsters.begin()) + 1;
-    if (const Ref<TargetView> monster = views_.wave->monster(slot)) {
+    if (const Ref<TargetView> monster = views_.wave->monster(model::monsterToPointAt(context_.state))) {
         kit::buildTutorialArrow(
             context_.ui, *guide_,
             {.position = monster->home() + monsterArrowOffset, .rotation = 45, .arrowRotation = 180});

@@ -97,6 +97,14 @@ TEST_F(AttackTest, TapsTurnTheTargetUntilOneIsChosen) {
     EXPECT_THAT(targets, ElementsAre(2, 1, 2, 1, 1));
 }
 
+TEST_F(AttackTest, TheTargetingLessonPointsAtTheFirstWolfElseAtTheFirstMonster) {
+    startWave({"wasp", "wolf", "wolf"});
+    EXPECT_EQ(monsterToPointAt(battle), 2);
+    startWave({"wasp", "spider"});
+    battle.currentTarget = 2;
+    EXPECT_EQ(monsterToPointAt(battle), 1);
+}
+
 TEST_F(AttackTest, AKillEndsTheMonstersSpecialsAndTakesItsCursedTiles) {
     startWave({"mummy"}, {{.effect = SpecialEffect::death}});
     draw({"rrrrrrXgX"});
