@@ -16,9 +16,10 @@ constexpr Vec2 tileSize{30, 30};
 constexpr double stackScale = 0.85;
 constexpr double cardScale = 0.75;
 constexpr double monsterScale = 0.6;
-constexpr double tagFontSize = 15;
+/// The icon grows with its name.
+constexpr SpecialAttackTagLook tagLook{.fontSize = 15, .iconScale = 15 * 0.8 / 13, .nameX = 15 * 0.8 / 13 * 9 + 1};
 constexpr Vec2 barPosition{0, -12};
-constexpr Vec2 tagPosition{-64, 12};
+constexpr Vec2 tagPosition{-64 + tagLook.nameX - 1, 12};
 /// From an arrow's tip to its centre.
 constexpr double arrowReach = 27;
 
@@ -53,7 +54,7 @@ Ref<RaiderCard> addCardWithArrow(kit::GameUi& ui, Group& picture, Pointing point
 
 Ref<Group> addBarWithTag(kit::GameUi& ui, Group& picture, model::SpecialEffect effect) {
     kit::buildImageObject(ui, picture, {"character", "healthBarMonster"}, {.position = barPosition});
-    const Ref<Group> tag = buildSpecialAttackTag(ui, picture, effect, tagFontSize);
+    const Ref<Group> tag = buildSpecialAttackTag(ui, picture, effect, tagLook);
     tag->setPosition(tagPosition);
     return tag;
 }
@@ -117,7 +118,7 @@ void targetedWasp(kit::GameUi& ui, Group& picture) {
 
 void wolf(kit::GameUi& ui, Group& picture) {
     kit::buildImageObject(ui, picture, {"character", "wolf"}, {.position = {-28, 0}, .scale = monsterScale});
-    buildSpecialAttackTag(ui, picture, model::SpecialEffect::speed, tagFontSize)->x = 26;
+    buildSpecialAttackTag(ui, picture, model::SpecialEffect::speed, tagLook)->x = 26 + tagLook.nameX - 1;
 }
 
 void monsterBar(kit::GameUi& ui, Group& picture) {

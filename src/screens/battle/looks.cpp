@@ -7,10 +7,6 @@
 namespace battle {
 namespace {
 
-/// The icon's scale goes with the size of its name.
-constexpr double iconScalePerFontSize = 0.8 / 13;
-constexpr double iconToNameGap = 1;
-
 /// Icon 6, "tough", belongs to no special attack.
 int specialAttackIcon(model::SpecialEffect effect) {
     return model::numberOf(effect) + (effect >= model::SpecialEffect::rock ? 1 : 0);
@@ -55,15 +51,15 @@ void springBack(engine::Node& node, Vec2 offset, engine::Transition options) {
     node.scope().transition(node, std::move(options));
 }
 
-Ref<Group> buildSpecialAttackTag(kit::GameUi& ui, Group& parent, model::SpecialEffect effect, double fontSize) {
+Ref<Group> buildSpecialAttackTag(kit::GameUi& ui, Group& parent, model::SpecialEffect effect,
+                                 const SpecialAttackTagLook& look) {
     const Ref<Group> tag = parent.addGroup();
     const int number = specialAttackIcon(effect);
-    const Ref<Image> icon = kit::buildImageObject(ui, *tag, {"dungeonInterface", "specialAttacks", number},
-                                                  {.scale = fontSize * iconScalePerFontSize, .anchor = {0, 0.5}});
+    kit::buildImageObject(ui, *tag, {"dungeonInterface", "specialAttacks", number}, {.scale = look.iconScale});
     kit::textWithEffects(ui, *tag,
                          {.text = ui.texts.specialAttackName(number),
-                          .position = {icon->boundsInParent().right + iconToNameGap, 0},
-                          .fontSize = fontSize,
+                          .position = {look.nameX, 0},
+                          .fontSize = look.fontSize,
                           .color = kit::colors::yellowText,
                           .anchor = {0, 0.5},
                           .hasShadow = false});

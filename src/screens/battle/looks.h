@@ -25,7 +25,15 @@ void flash(engine::Shape& shape, const Flash& flash);
 /// Puts an object `offset` away from its parent's origin and lets it come back as `options` say.
 void springBack(engine::Node& node, Vec2 offset, engine::Transition options);
 
-/// The name of a special attack beside its icon. The group's origin is the middle of its left edge.
-Ref<Group> buildSpecialAttackTag(kit::GameUi& ui, Group& parent, model::SpecialEffect effect, double fontSize);
+struct SpecialAttackTagLook {
+    double fontSize = 0;
+    double iconScale = 1;
+    /// From the icon's middle to the left end of the name.
+    double nameX = 0;
+};
+
+/// The name of a special attack beside its icon. The group's origin is the icon's middle.
+Ref<Group> buildSpecialAttackTag(kit::GameUi& ui, Group& parent, model::SpecialEffect effect,
+                                 const SpecialAttackTagLook& look);
 
 }  // namespace battle

@@ -1,7 +1,5 @@
 #include "screens/battle/monster_bar.h"
 
-#include <algorithm>
-
 #include "kit/colors.h"
 #include "kit/game_ui.h"
 #include "kit/images.h"
@@ -11,34 +9,34 @@ namespace battle {
 namespace {
 
 constexpr double monsterHealthMeterWidth = 129;
-/// From the middle of the bar's left end.
-constexpr Vec2 rowOffset{6, 18};
+/// Below the middle of the bar.
+constexpr double rowY = 16;
+/// Between the bar's left end or a name and the next icon, beyond half an icon.
 constexpr double tagGap = 3;
-constexpr double tagFontSize = 13;
+constexpr SpecialAttackTagLook tagLook{.fontSize = 13, .iconScale = 0.8, .nameX = 7};
 constexpr Millis rowFadeTime = 250ms;
 
 }  // namespace
 
 MonsterBar::MonsterBar(Group& parent, const Context& context, const model::MonsterRecord& monster, double widthScale)
     : Group(parent), context_(context), bar_(addGroup()) {
-    kit::buildImageObject(context.ui, *bar_, {"character", "healthBarMonster"});
+    const Ref<Image> base = kit::buildImageObject(context.ui, *bar_, {"character", "healthBarMonster"});
     missing_ = bar_->add<MissingBar>(monsterHealthMeterWidth, kit::colors::characterBaseHealth);
     missing_->x = monsterHealthMeterWidth / 2;
     missing_->rotation = 90;
     bar_->xScale = widthScale;
     bar_->alpha = 0;
 
-    const Box bounds = bar_->boundsInParent();
-    specialAttackRow_ = addGroup({bounds.left + rowOffset.x, rowOffset.y});
+    // The row keeps its size however narrow the bar, and starts an icon's width in from the bar's left end.
+    const double iconWidth = context.ui.art.sheet("dungeonInterface", "specialAttacks").frame(1).size.x;
+    specialAttackRow_ = addGroup();
     specialAttackRow_->alpha = 0;
-    double width = 0;
+    double iconX = iconWidth - widthScale * base->width / 2 - tagGap;
     for (const model::SpecialAttack& attack : monster.weapon.specialAttacks) {
-        const Ref<Group> tag = buildSpecialAttackTag(context.ui, *specialAttackRow_, attack.effect, tagFontSize);
-        tag->x = width;
-        width = tag->boundsInParent().right + tagGap;
+        const Ref<Group> tag = buildSpecialAttackTag(context.ui, *specialAttackRow_, attack.effect, tagLook);
+        tag->setPosition({iconX, rowY});
+        iconX = tag->boundsInParent().right + iconWidth / 2 + tagGap;
     }
-    // A long row shrinks rather than run into the next monster's.
-    specialAttackRow_->setScale(std::min(1.0, bounds.width() / std::max(width, 1.0)));
 }
 
 void MonsterBar::showHealth(const model::Meter& health) {
