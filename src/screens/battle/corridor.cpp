@@ -14,6 +14,7 @@ constexpr int stepsPerSlice = 50;
 /// From the far point to the edge of the screen.
 constexpr int stepsToScreenEdge = 300;
 constexpr Millis stepPeriod = 33ms;
+constexpr double lintelHeight = 112;
 
 /// The corners are those of the screen: top-left, bottom-left, bottom-right, top-right.
 void stretchPanel(Image& panel, const std::array<Vec2, 4>& corners) {
@@ -27,14 +28,16 @@ void stretchPanel(Image& panel, const std::array<Vec2, 4>& corners) {
 Corridor::Corridor(Group& parent, const Context& context) : Group(parent), context_(context) {
     kit::GameUi& ui = context.ui;
     const Box& area = context.geometry.corridorArea;
+    span_ = {area.left, 0, area.right, area.bottom};
     const bool moves = ui.tuning.inputVars.useAdvancedGraphicsFeatures;
-    farPoint_ = {area.centre().x, moves ? area.top + farPointHeight * area.height() : stillFarPointY};
+    farPoint_ = {span_.centre().x, moves ? farPointHeight * span_.height() : stillFarPointY};
     clip = area;
 
     add<engine::Rect>(area.size(), Color::grey(0))->setPosition(area.centre());
+    layer_ = addGroup();
     const model::CorridorArt& art = context.state.currentLevel().dungeonType;
     const auto panel = [&](const std::string& path) {
-        return kit::buildPicture(ui, *this, path, {.position = farPoint_, .size = panelSize});
+        return kit::buildPicture(ui, *layer_, path, {.position = farPoint_, .size = panelSize});
     };
     int steps = 0;
     for (Slice& slice : slices_) {
@@ -42,8 +45,15 @@ Corridor::Corridor(Group& parent, const Context& context) : Group(parent), conte
                  steps += stepsPerSlice};
         place(slice);
     }
-    kit::buildPicture(ui, *this, "art/environment/tomb/tomb_depthBurn.png",
-                      {.position = area.centre(), .size = area.size(), .blendMode = engine::BlendMode::multiply});
+    kit::buildPicture(ui, *layer_, "art/environment/tomb/tomb_depthBurn.png",
+                      {.position = span_.centre(), .size = span_.size(), .blendMode = engine::BlendMode::multiply});
+
+    // A screen taller than the content shows more above the corridor than its panels always cover.
+    if (area.top < span_.top) {
+        kit::buildPicture(
+            ui, *this, "art/environment/tomb/tomb_lintel.png",
+            {.position = {span_.centre().x, span_.top}, .size = Vec2{span_.width(), lintelHeight}, .anchor = {0.5, 1}});
+    }
 
     if (moves) {
         walk_ = scope().every(stepPeriod, [this] { step(); });
@@ -66,12 +76,16 @@ void Corridor::setWalking(bool walking) {
 
 void Corridor::step() {
     for (Slice& slice : slices_) {
-        // Once its far edge has left the screen, a slice comes round again from the far point.
-        if (slice.steps >= stepsToScreenEdge + stepsPerSlice) {
+        // Once its far edge has passed the screen's, a slice comes round again from the far point.
+        if (slice.steps > stepsToScreenEdge + stepsPerSlice) {
             slice.steps = stepsPerSlice;
         }
         ++slice.steps;
         place(slice);
+        // Behind everything else, so that the darkening stays in front of every panel.
+        for (const Ref<Image>& panel : slice.panels) {
+            panel->toBack();
+        }
     }
 }
 
@@ -92,8 +106,7 @@ void Corridor::place(const Slice& slice) {
 
 Box Corridor::crossSection(int steps) const {
     const double depth = base::easeInExpo(steps, 0, 1, stepsToScreenEdge);
-    const Box& area = context_.geometry.corridorArea;
-    return Box::at(farPoint_ + (area.topLeft() - farPoint_) * depth, area.size() * depth);
+    return Box::at(farPoint_ + (span_.topLeft() - farPoint_) * depth, span_.size() * depth);
 }
 
 }  // namespace battle

@@ -31,7 +31,11 @@ private:
     Box crossSection(int steps) const;
 
     const Context& context_;
+    /// From the screen's left edge to its right, and from the top of the content down to the board.
+    Box span_;
     Vec2 farPoint_;
+    /// The panels, and the darkening in front of them.
+    Ref<Group> layer_;
     std::array<Slice, 6> slices_;
     Task walk_;
 };
