@@ -51,15 +51,6 @@ AttackEffects::AttackEffects(Group& parent, const Context& context, Ref<Hud> hud
     : Group(parent), context_(context), ui_(context.ui), hud_(std::move(hud)), wave_(std::move(wave)) {}
 
 void AttackEffects::show(const model::GroupAttack& attack) {
-    // The tiles that do not hit leave one after the other, the first of the group last.
-    const double size = static_cast<double>(attack.tiles.size());
-    double number = 0;
-    for (const model::TileOutcome& tile : attack.tiles) {
-        ++number;
-        if (tile.kind == Kind::noHit) {
-            animateNoHit(context_.geometry.centreOf(tile.cell), attack.color, staggerTime * (1 - number / size));
-        }
-    }
     if (const std::optional<Raider> raider = model::raiderOf(attack.color)) {
         showColoured(attack, *raider);
     } else {
@@ -100,10 +91,13 @@ void AttackEffects::show(const model::Volley& volley) {
 
 void AttackEffects::showColoured(const model::GroupAttack& attack, Raider raider) {
     const int step = context_.state.combo.comboStep();
-    hud_->portrait(raider).flashHitPatternPreview(static_cast<int>(attack.tiles.size()));
+    const double size = static_cast<double>(attack.tiles.size());
+    hud_->portrait(raider).flashHitPatternPreview(static_cast<int>(size));
     double fraction = 0.5;
+    int number = 0;
     for (const model::TileOutcome& tile : attack.tiles) {
         const Vec2 at = context_.geometry.centreOf(tile.cell);
+        ++number;
         if (tile.kind == Kind::hit) {
             fraction = 1.5 - fraction;
             animateHit({.from = at,
@@ -116,6 +110,8 @@ void AttackEffects::showColoured(const model::GroupAttack& attack, Raider raider
                         .burst = {.distanceOffset = 36.0 + 3 * step, .scaleB = 0.45}});
         } else if (tile.kind == Kind::miss) {
             animateMiss(at, raider);
+        } else {
+            animateNoHit(at, attack.color, staggerTime * (1 - number / size));
         }
     }
 }
@@ -124,6 +120,9 @@ void AttackEffects::showYellow(const model::GroupAttack& attack) {
     std::vector<Cell> cells;
     for (const model::TileOutcome& tile : attack.tiles) {
         cells.push_back(tile.cell);
+        if (tile.kind == Kind::noHit) {
+            animateNoHit(context_.geometry.centreOf(tile.cell), ColorCode::yellow, 0ms);
+        }
     }
     std::ranges::sort(cells);
     double number = 0;

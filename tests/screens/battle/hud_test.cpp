@@ -43,24 +43,5 @@ TEST_F(HudTest, AFallenRaiderKeepsItsMissingBarsInSightInGreyUntilItIsBack) {
     EXPECT_DOUBLE_EQ(card.portrait->alpha, 1);
 }
 
-TEST_F(HudTest, TheTilesOfAYellowGroupThatDoNotHitLeaveOneAfterTheOther) {
-    fight({wave({"wasp"})});
-    state().tileBoard.nextRowColours.assign(model::boardColumns, ColorCode::yellow);
-    ASSERT_TRUE(waitUntil([this] { return state().tileBoard.nextRowColours.empty(); }));
-    const Group& effects = *scene().views().effects;
-    const std::size_t before = effects.children().size();
-    tap(scene().geometry().centreOf({1, 1}));
-    // Tile 1 hits; tiles 2 to 10 set off 160, 140 ... 0 ms after the tap.
-    const std::vector<Ref<engine::Node>> noHits(effects.children().begin() + before, effects.children().end());
-    ASSERT_EQ(noHits.size(), 9U);
-    wait(90ms);
-    for (const std::size_t tile : {2, 3, 4}) {
-        EXPECT_EQ(noHits[tile - 2]->xScale, 1) << "tile " << tile;
-    }
-    for (const std::size_t tile : {6, 7, 8, 9, 10}) {
-        EXPECT_LT(noHits[tile - 2]->xScale, 1) << "tile " << tile;
-    }
-}
-
 }  // namespace
 }  // namespace battle
