@@ -85,6 +85,7 @@ void StoreAccess::initStoreAccess() {
 void StoreAccess::purchaseStoreItem(StoreKey product) {
     const std::string& productId = ui_.tuning.storePrices[product].productId;
     purchaseStates_.push_back({PurchaseState::completingPurchase});
+    ui_.log.line("Contacting store to purchase {}", productId);
     if (!hasStore(ui_.systemOs)) {
         scope_.after(answerDelay, [this, productId] {
             StoreAction outcome = recordPurchase({.productIdentifier = productId});
@@ -93,7 +94,6 @@ void StoreAccess::purchaseStoreItem(StoreKey product) {
         });
         return;
     }
-    ui_.log.line("Contacting store to purchase {}", productId);
     // An earlier purchase that was never consumed must not pass for the outcome of this one.
     awaitingConsumption_.clear();
     purchaseTimer_.cancel();

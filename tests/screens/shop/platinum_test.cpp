@@ -29,6 +29,7 @@ TEST_F(PlatinumListTest, ADesktopSimulatesAStoreWithFewerPacks) {
     EXPECT_THAT(savedPlayer()->purchases,
                 ElementsAre(model::PurchaseRecord{.productIdentifier = "com.quillfen.dunmarrow.platinumten"}));
     EXPECT_FALSE(store().startedAs);
+    EXPECT_TRUE(logged("Contacting store to purchase com.quillfen.dunmarrow.platinumten"));
 }
 
 TEST_F(PlatinumListTest, TheStoreDecidesWhichPacksShowAndTheirPrices) {
@@ -194,6 +195,7 @@ TEST_P(PurchaseTest, EveryPackIsBought) {
     EXPECT_EQ(store().consumptions.size(), isAndroid() ? 9u : 0u);
     EXPECT_EQ(store().finished.size(), isAndroid() ? 18u : 9u);
 
+    EXPECT_TRUE(logged("Contacting store to purchase com.quillfen.dunmarrow.platinumonehundred"));
     const model::PurchaseRecord record = savedPlayer()->purchases.at(0);
     EXPECT_EQ(record.productIdentifier, identifierOf("platinumone"));
     EXPECT_EQ(record.consumedReceipt.empty(), !isAndroid());
