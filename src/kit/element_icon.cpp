@@ -10,7 +10,6 @@ namespace {
 
 constexpr Vec2 wideSlotSize{132, 64};
 constexpr Vec2 smallSlotSize{27, 27};
-constexpr Color smallSlotTint = Color::grey(0.4);
 constexpr Vec2 smallSlotTextOffset{-2, 1};
 constexpr double maskScale = 0.95;
 constexpr double slant = -45;
@@ -73,9 +72,8 @@ void ElementIcon::buildText(GameUi& ui, const ElementIconSpec& spec, const std::
         case IconTextStyle::small:
             break;
         case IconTextStyle::backpackSlots:
-            smallSlotGroup =
-                newNineSliceImage(ui, *this, ui.art.slices("inventory", "inventorySlot"),
-                                  {.size = smallSlotSize, .position = text.position, .tint = smallSlotTint});
+            smallSlotGroup = newNineSliceImage(ui, *this, ui.art.slices("inventory", "inventorySlot"),
+                                               {.size = smallSlotSize, .position = text.position});
             text.width = 40;
             text.position = text.position + smallSlotTextOffset;
             text.hasShadow = false;

@@ -17,7 +17,7 @@ namespace colors = kit::colors;
 using kit::PopupMove;
 
 constexpr double iconInset = 45;
-constexpr double captionLift = 16;
+constexpr double captionLift = 13;
 constexpr double captionFontSize = 20;
 
 std::string priceCaption(const GameUi& ui, const StorePriceEntry& order) {

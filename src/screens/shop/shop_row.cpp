@@ -20,7 +20,7 @@ constexpr double titleFontSize = 24;
 constexpr double titleShadowAlpha = 0.5;
 constexpr double titleWidth = 192;
 constexpr double descriptionX = 39;
-constexpr double descriptionWidth = 106;
+constexpr double descriptionWidth = 192;
 
 constexpr Vec2 goodsDividerPosition{-18, 0};
 constexpr Vec2 packDividerPosition{-26, 0};
@@ -37,18 +37,18 @@ struct DescriptionLayout {
 constexpr DescriptionLayout currencyLayout{25, {{{-16}, {-16, 9}, {-26, -2, 23}}}};
 constexpr DescriptionLayout goodsLayout{19, {{{-25}, {-25, -5}, {-25, -5, 15}}}};
 
-/// Of a chest's second and third line, each of which has a gear mark before it.
+/// Of a chest's second and third line, each of which stands in front of a gear mark.
 struct ChestLook {
     Color textColor;
     Color gearTint;
+    /// From the middle of the second and of the third line.
+    std::array<Vec2, 2> gearOffsets;
 };
 constexpr model::EnumMap<model::ChestTier, ChestLook> chestLooks{{
-    {colors::blueText, colors::blueGearTint},
-    {colors::greenText, colors::greenGearTint},
-    {colors::yellowText, colors::yellowGearTint},
+    {colors::blueText, colors::blueGearTint, {{{-39, -1}, {-31, -1}}}},
+    {colors::greenText, colors::greenGearTint, {{{-39, -1}, {-31, -1}}}},
+    {colors::yellowText, colors::yellowGearTint, {{{-32, -1}, {-24, 0}}}},
 }};
-constexpr double gearScale = 0.55;
-constexpr double gearRoom = 15;
 
 bool isStarterPack(const StorePriceEntry& entry) {
     return entry.bonus == model::StoreBonus::starterPack;
@@ -75,29 +75,29 @@ std::vector<std::string> descriptionLines(const GameUi& ui, const StorePriceEntr
     return lines;
 }
 
-/// Keeps the mark and the text centred together.
-void addGearMark(GameUi& ui, Group& row, kit::Label& line, const ChestLook& look) {
-    buildImageObject(
-        ui, row, {"global", "gear_small"},
-        {.position = line.position() - Vec2{line.textSize().x / 2, 0}, .scale = gearScale, .tint = look.gearTint});
-    line.x += gearRoom / 2;
-    line.setColor(look.textColor);
+void addGearMark(GameUi& ui, Group& row, kit::Label& line, Vec2 linePlace, Vec2 offset, Color tint) {
+    buildImageObject(ui, row, {"global", "gear_small"},
+                     {.position = ui.screen.stretch(linePlace + offset), .tint = tint});
+    line.toFront();
 }
 
 void addDescription(GameUi& ui, Group& row, const StorePriceEntry& entry, const DescriptionLayout& layout) {
     const std::vector<std::string> lines = descriptionLines(ui, entry);
     const auto tier = chestTierOf(entry.item);
     for (std::size_t index = 0; index < lines.size(); ++index) {
+        const Vec2 place{descriptionX, layout.lineY[lines.size() - 1][index]};
         const Ref<kit::Label> line =
             textWithEffects(ui, row,
                             {.text = lines[index],
-                             .position = ui.screen.stretch({descriptionX, layout.lineY[lines.size() - 1][index]}),
+                             .position = ui.screen.stretch(place),
                              .fontSize = layout.fontSize,
-                             .color = colors::orangeText,
+                             .color = tier && index > 0 ? chestLooks[*tier].textColor : colors::orangeText,
+                             .width = ui.nw(descriptionWidth),
+                             .align = kit::Align::center,
                              .hasShadow = false});
-        line->shrinkToWidth(ui.nw(descriptionWidth));
         if (tier && index > 0) {
-            addGearMark(ui, row, *line, chestLooks[*tier]);
+            const ChestLook& look = chestLooks[*tier];
+            addGearMark(ui, row, *line, place, look.gearOffsets[index - 1], look.gearTint);
         } else if (isStarterPack(entry) && index == 2) {
             showOfferCountdown(ui, *line);
         }

@@ -9,9 +9,9 @@ using kit::ChoicePanel;
 
 constexpr Vec2 platinumIconOffset{3, -14};
 constexpr Vec2 itemsIconOffset{0, -13};
-constexpr Vec2 captionPosition{3, 187};
+constexpr Vec2 captionPosition{5, 188};
 constexpr double captionHeight = 57.5;
-constexpr double captionFontSize = 21;
+constexpr double captionFontSize = 23;
 
 kit::Destination itemStore(kit::ShopList list) {
     return {kit::scenes::itemStore, {.itemsToLoad = list}};
