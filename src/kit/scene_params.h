@@ -45,11 +45,8 @@ struct BattleParams {
 
 struct LootDropParams {
     model::DungeonKind dungeonTypeLoaded = model::DungeonKind::normal;
+    /// The won level's own id, noted with the win's result. Without `justCleared` no result is reported to analytics.
     model::LevelId levelId;
-    /// Whether this win made the level clear. Without it no result is reported to analytics.
-    std::optional<bool> justCleared;
-    /// Entries that the win took.
-    int tries = 0;
     /// In drop order.
     std::vector<model::LootContainer> loot;
 };

@@ -32,6 +32,10 @@ struct LevelId {
     int dungeon = 1;
     int level = 1;
     int dungeonIndex = 1;  ///< The dungeon's position in its cached list; stale once that list has slid.
+    /// A win with loot notes on the level's own id, for the loot-drop screen, whether it made the level clear and how
+    /// many entries it took. The note stays with the level, and is saved with it.
+    std::optional<bool> justCleared;
+    std::optional<int> tries;
 
     bool operator==(const LevelId&) const = default;
 };

@@ -84,7 +84,12 @@ void checkDungeon(Findings& findings, DungeonKind kind, const DungeonEntry& entr
     findings.expect(!entry.levels.empty(), subject, "has no levels");
     int number = 0;
     for (const DungeonLevel& level : entry.levels) {
-        const LevelId id{.type = kind, .dungeon = entry.dungeon.index, .level = ++number, .dungeonIndex = position};
+        const LevelId id{.type = kind,
+                         .dungeon = entry.dungeon.index,
+                         .level = ++number,
+                         .dungeonIndex = position,
+                         .justCleared = level.id.justCleared,
+                         .tries = level.id.tries};
         findings.expect(level.id == id && level.index == number, subject, "has a misnumbered level");
         findings.expect(level.gameSpeed > Milliseconds::zero(), subject, "has a level without a row tick");
         findings.expect(level.staminaCost >= 0, subject, "has a negative stamina cost");

@@ -54,6 +54,8 @@ protected:
         player.highestNormalDungeonCompleted = 1;
         clearDungeon(normal, 1);
         removeChests(dungeon(normal, 1).levels[2]);
+        dungeon(normal, 1).levels[2].id.justCleared = false;
+        dungeon(normal, 1).levels[2].id.tries = 4;
         dungeon(toll, 1).dungeon.tag2.reset();
         dungeon(normal, 2).levels[0].status = ProgressStatus::entered;
         dungeon(normal, 2).levels[0].tries = 3;
@@ -132,6 +134,8 @@ TEST_F(Saves, TheFileKeepsItsLongStandingShape) {
         {"/normalDungeonList/0/levels/0/monsters", R"([["wasp"],["spider"],["end"]])"},
         {"/normalDungeonList/1/levels/3/monsters/4", R"(["chest",3,"unlocked"])"},
         {"/normalDungeonList/1/dungeon/status", R"("new")"},
+        {"/normalDungeonList/0/levels/2/id",
+         R"({"dungeon":1,"dungeonIndex":1,"justCleared":false,"level":3,"tries":4,"type":"normal"})"},
         {"/specialDungeonTimes", R"({"7":{"2":5}})"},
         {"/tutorials/inventoryBasics6", R"("inProgress")"},
     };
@@ -233,7 +237,9 @@ TEST_F(Saves, AFormatBelowFourStartsAgainWithANotice) {
 TEST_F(Saves, Format34KeepsItsProgressAndTakesTodaysContent) {
     playForAWhile();
     player.inventorySave.reset();
-    const DungeonList expected = player.dungeonLists[normal];
+    DungeonList expected = player.dungeonLists[normal];
+    // Of an older format's levels only the progress is taken, and the note of the last win is not progress.
+    expected[0].levels[2].id = {.dungeon = 1, .level = 3};
     player.gameSaveVersion = 34;
     dungeon(normal, 1).levels[0].par = 1ms;
     dungeon(normal, 2).levels[1].monsters = {MonsterWave{{"retiredMonster"}}};

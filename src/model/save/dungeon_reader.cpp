@@ -123,10 +123,14 @@ auto readNumberedTable(const JsonValue& json, Read read) {
 
 LevelId readLevelId(const JsonValue& json) {
     const std::optional<JsonValue> position = json.find("dungeonIndex");
+    const std::optional<JsonValue> justCleared = json.find("justCleared");
+    const std::optional<JsonValue> tries = json.find("tries");
     return {.type = json["type"].asEnum<DungeonKind>(),
             .dungeon = json["dungeon"].asInt(),
             .level = json["level"].asInt(),
-            .dungeonIndex = position ? position->asInt() : 1};
+            .dungeonIndex = position ? position->asInt() : 1,
+            .justCleared = justCleared ? std::optional(justCleared->asBool()) : std::nullopt,
+            .tries = tries ? std::optional(tries->asInt()) : std::nullopt};
 }
 
 DungeonEntry readDungeon(const JsonValue& json) {

@@ -102,7 +102,15 @@ Json writeStats(const CharacterStats& stats) {
 }
 
 Json writeLevelId(const LevelId& id) {
-    return {{"type", nameOf(id.type)}, {"dungeon", id.dungeon}, {"level", id.level}, {"dungeonIndex", id.dungeonIndex}};
+    Json json{
+        {"type", nameOf(id.type)}, {"dungeon", id.dungeon}, {"level", id.level}, {"dungeonIndex", id.dungeonIndex}};
+    if (id.justCleared) {
+        json["justCleared"] = *id.justCleared;
+    }
+    if (id.tries) {
+        json["tries"] = *id.tries;
+    }
+    return json;
 }
 
 Json writeWave(const Wave& wave) {

@@ -98,7 +98,7 @@ void LevelEnd::leaveWon(std::vector<model::LootContainer> loot) {
     }
     kit::GameUi& ui = context_.ui;
     model::PlayerInfo& player = ui.playerInfo;
-    const model::LevelId id = context_.state.currentLevel().id;
+    model::LevelId& id = context_.state.currentLevel().id;
     for (const model::LootContainer& container : loot) {
         logLoot(ui.log, container);
     }
@@ -107,12 +107,10 @@ void LevelEnd::leaveWon(std::vector<model::LootContainer> loot) {
 
     // With loot, reporting the win and saving it are left to the screen that hands the loot out.
     if (!loot.empty()) {
+        id.justCleared = newlyCleared;
+        id.tries = tries;
         ui.gotoScene(kit::scenes::lootDropA, kit::Change::fromDungeon,
-                     {.dungeonTypeLoaded = context_.dungeonTypeLoaded,
-                      .levelId = id,
-                      .justCleared = newlyCleared,
-                      .tries = tries,
-                      .loot = std::move(loot)});
+                     {.dungeonTypeLoaded = context_.dungeonTypeLoaded, .levelId = id, .loot = std::move(loot)});
         return;
     }
     ui.logAnalytics(model::winEvent(player, id, newlyCleared, tries));

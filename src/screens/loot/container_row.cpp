@@ -61,7 +61,7 @@ ContainerRow::ContainerRow(Group& parent, GameUi& ui, const std::vector<model::R
 }
 
 Millis ContainerRow::slideIn() {
-    const double distance = size().x + ui_.screen.visibleArea.width() / 2;
+    const double distance = size().x + kit::contentSize.x / 2;
     Millis start = transitionBeginDelay;
     for (auto view = lootContainers.rbegin(); view != lootContainers.rend(); ++view) {
         view->group->isVisible = false;

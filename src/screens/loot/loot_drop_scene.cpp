@@ -43,8 +43,9 @@ void LootDropScene::onWillHide() {
 void LootDropScene::awardLoot() {
     model::PlayerInfo& player = ui.playerInfo;
     model::awardLoot(player, params_.levelId, loot_);
-    if (params_.justCleared) {
-        ui.logAnalytics(winEvent(player, params_.levelId, *params_.justCleared, params_.tries));
+    const model::LevelId& won = params_.levelId;
+    if (won.justCleared) {
+        ui.logAnalytics(winEvent(player, won, *won.justCleared, won.tries.value_or(0)));
     }
     setTollWaitTime(player, params_.levelId, ui.now(), ui.tuning, ui.log);
     ui.savePlayerInfo();

@@ -101,11 +101,11 @@ void DebugActions::resetAchievements() {
 }
 
 void DebugActions::enterLootDrop() {
-    if (const std::optional<model::LevelId> level = nextNormalLevel(ui_.playerInfo)) {
+    if (std::optional<model::LevelId> level = nextNormalLevel(ui_.playerInfo)) {
         std::vector<model::LootContainer> loot(testLootBags, *model::getLootBag(testLootQuality));
         loot.emplace_back(model::getChest(testLootQuality, false));
-        ui_.gotoScene(kit::scenes::lootDropA, kit::Change::titleScreen,
-                      {.levelId = *level, .tries = 1, .loot = std::move(loot)});
+        level->tries = 1;
+        ui_.gotoScene(kit::scenes::lootDropA, kit::Change::titleScreen, {.levelId = *level, .loot = std::move(loot)});
     }
 }
 

@@ -102,8 +102,9 @@ TEST_F(PlayTest, LootIsHandedOnInTheOrderWon) {
     EXPECT_EQ(state().battleStats.playerChests, 1);
     acknowledge("Current Time");
     ASSERT_TRUE(waitForScene(kit::scenes::lootDropA.name));
-    EXPECT_EQ(lootDrop->justCleared, true);
-    EXPECT_EQ(lootDrop->tries, 1);
+    EXPECT_EQ(lootDrop->levelId.justCleared, true);
+    EXPECT_EQ(lootDrop->levelId.tries, 1);
+    EXPECT_EQ(findLevel(player(), lootDrop->levelId)->id, lootDrop->levelId) << "noted on the level's own id";
     ASSERT_EQ(lootDrop->loot.size(), 4U);
     EXPECT_TRUE(std::holds_alternative<model::Chest>(lootDrop->loot.back()));
 }

@@ -37,8 +37,11 @@ protected:
     void win(std::vector<model::LootContainer> loot, std::optional<bool> justCleared = true) {
         ui().gotoScene(kit::scenes::baseMenuNothing, kit::Change::forward);
         ASSERT_TRUE(waitForScene("code.baseMenuNothing"));
-        ui().gotoScene(kit::scenes::lootDropA, kit::Change::fromDungeon,
-                       {.levelId = chestLevel, .justCleared = justCleared, .tries = 2, .loot = std::move(loot)});
+        // As the battle does, on the level's own id.
+        model::LevelId& id = findLevel(player(), chestLevel)->id;
+        id.justCleared = justCleared;
+        id.tries = 2;
+        ui().gotoScene(kit::scenes::lootDropA, kit::Change::fromDungeon, {.levelId = id, .loot = std::move(loot)});
     }
 
     void waitForTarget() {
@@ -107,6 +110,8 @@ TEST_F(LootDropTest, TheWinIsSavedBeforeAnythingIsOpened) {
     EXPECT_THAT(player().inventory.recipes, ElementsAre(model::UnopenedRecipe{model::DungeonKind::normal, 1}));
     EXPECT_FALSE(hasChest(*findLevel(player(), chestLevel)));
     EXPECT_EQ(findLevel(player(), chestLevel)->monsters.size(), 3u);
+    EXPECT_EQ(findLevel(player(), chestLevel)->id.justCleared, true) << "the win's note is kept with the level";
+    EXPECT_EQ(findLevel(player(), chestLevel)->id.tries, 2);
 }
 
 TEST_F(LootDropTest, OnlyARealResultIsReported) {
