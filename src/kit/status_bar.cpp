@@ -95,11 +95,11 @@ void StatusBar::updatePlayerStatusBar() {
     catchUpStamina(player, ui_.now());
 
     // The meter shows the value from before this tick's refill.
-    const double emptyShare =
-        player.stamina >= player.staminaMax ? 0 : 1 - static_cast<double>(player.stamina) / player.staminaMax;
+    const auto [stamina, staminaMax] = shownStamina.value_or(StaminaFigures{player.stamina, player.staminaMax});
+    const double emptyShare = stamina >= staminaMax ? 0 : 1 - static_cast<double>(stamina) / staminaMax;
     staminaBarEmpty->width = (staminaBarFilled->width - ui_.nw(meterBorder) * 2) * std::min(emptyShare, 1.0);
     staminaBarEmpty->isVisible = emptyShare > 0;
-    player.staminaTextString = updateStaminaText(player.stamina, player.staminaMax, ui_.tuning, ui_.texts);
+    player.staminaTextString = updateStaminaText(stamina, staminaMax, ui_.tuning, ui_.texts);
     staminaBarTextGroup->setText(*player.staminaTextString);
 
     refillStamina(player, ui_.tuning);

@@ -1,6 +1,8 @@
 // The player's status bar at the foot of every menu screen. Stamina comes back only while one exists.
 #pragma once
 
+#include <optional>
+
 #include "kit/label.h"
 
 namespace kit {
@@ -20,6 +22,14 @@ public:
     /// Covers the missing share of the meter from the right.
     Ref<engine::Rect> staminaBarEmpty;
     Ref<Label> staminaBarTextGroup;
+
+    struct StaminaFigures {
+        int stamina = 0;
+        int staminaMax = 0;
+    };
+    /// While set, the meter shows these from its next tick on, in place of the record's: for goods that the record
+    /// holds already and that are still on their way to the meter.
+    std::optional<StaminaFigures> shownStamina;
 
 private:
     Ref<Label> addText(const std::string& text, Vec2 position, Color color);

@@ -1,6 +1,8 @@
 // What the player sees of slots, stamina and gold as they are bought or come out of the starter pack.
 #pragma once
 
+#include "kit/status_bar.h"
+#include "model/player_info.h"
 #include "screens/shop/vocabulary.h"
 
 namespace shop {
@@ -11,6 +13,10 @@ Millis playGoodsEffect(GameUi& ui, Group& layer, Group& icon, const StorePriceEn
 
 [[nodiscard]] constexpr bool isStamina(ShopItem item) {
     return item == ShopItem::staminaRestore || item == ShopItem::staminaAdd;
+}
+
+[[nodiscard]] inline kit::StatusBar::StaminaFigures staminaFiguresOf(const model::PlayerInfo& player) {
+    return {player.stamina, player.staminaMax};
 }
 
 }  // namespace shop

@@ -24,6 +24,9 @@ private:
     void moveFirstRowToEnd() override { list_->moveRowToEnd(0); }
     void buyStoreItem(StoreKey key) override;
     void updatePlayerInfoBar() override { statusBar().updatePlayerInfoBar(); }
+    void showStamina(std::optional<kit::StatusBar::StaminaFigures> figures) override {
+        statusBar().shownStamina = figures;
+    }
     void leave(bool retry) override;
 
     void setInputEnabled(bool enabled);

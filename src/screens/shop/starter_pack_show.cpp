@@ -4,6 +4,7 @@
 
 #include "kit/game_ui.h"
 #include "kit/popup_parts.h"
+#include "model/purchases.h"
 #include "screens/shop/chest_reveal.h"
 #include "screens/shop/goods_effects.h"
 #include "screens/shop/shop_icons.h"
@@ -28,10 +29,13 @@ bool isChest(ShopItem item) {
 }  // namespace
 
 StarterPackShow::StarterPackShow(Group& parent, GameUi& ui, std::vector<model::InventoryItem> chestItems,
+                                 std::optional<model::PlayerInfo> recordBefore, ShowStamina showStamina,
                                  Action onFinished)
     : Group(parent),
       ui_(ui),
       chestItems_(std::move(chestItems)),
+      shownRecord_(std::move(recordBefore)),
+      showStamina_(std::move(showStamina)),
       onFinished_(std::move(onFinished)),
       veil_(buildBlackOut(ui, *this)),
       consumables_(ui.tuning.purchasedItemsVars.starterPackItems) {
@@ -54,7 +58,20 @@ void StarterPackShow::showConsumable(std::size_t index) {
         return;
     }
     const Millis time = playGoodsEffect(ui_, *parent(), *icons_[index], goodsOf(ui_, consumables_[index]));
-    scope().after(time, [this, index] { showConsumable(index + 1); });
+    scope().after(time, [this, index] {
+        land(index);
+        showConsumable(index + 1);
+    });
+}
+
+/// The meter follows with the status bar's next tick.
+void StarterPackShow::land(std::size_t index) {
+    if (!shownRecord_) {
+        return;
+    }
+    applyConsumable(*shownRecord_, goodsOf(ui_, consumables_[index]), ui_.tuning);
+    const bool allLanded = index + 1 == consumables_.size();
+    showStamina_(allLanded ? std::nullopt : std::optional(staminaFiguresOf(*shownRecord_)));
 }
 
 /// The veil stays for the chest.

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "kit/element_icon.h"
-#include "model/gear.h"
+#include "kit/status_bar.h"
+#include "model/player_info.h"
 #include "screens/shop/vocabulary.h"
 
 namespace shop {
@@ -13,16 +14,23 @@ namespace shop {
 /// and saved with the purchase.
 class StarterPackShow : public Group {
 public:
-    /// `onFinished` comes when it has removed itself.
-    StarterPackShow(Group& parent, GameUi& ui, std::vector<model::InventoryItem> chestItems, Action onFinished);
+    using ShowStamina = std::function<void(std::optional<kit::StatusBar::StaminaFigures>)>;
+
+    /// From `recordBefore`, the record as it was before the purchase, the status bar's stamina is brought up to the
+    /// record's as each good lands. `onFinished` comes when it has removed itself.
+    StarterPackShow(Group& parent, GameUi& ui, std::vector<model::InventoryItem> chestItems,
+                    std::optional<model::PlayerInfo> recordBefore, ShowStamina showStamina, Action onFinished);
 
 private:
     void showConsumable(std::size_t index);
+    void land(std::size_t index);
     void putIconsAway();
     void showChest();
 
     GameUi& ui_;
     std::vector<model::InventoryItem> chestItems_;
+    std::optional<model::PlayerInfo> shownRecord_;
+    ShowStamina showStamina_;
     Action onFinished_;
     Ref<engine::Rect> veil_;
     std::vector<ShopItem> consumables_;

@@ -4,6 +4,7 @@
 
 #include "kit/menu_scene.h"
 #include "model/catalogue/catalogues.h"
+#include "screens/shop/goods_effects.h"
 #include "screens/shop/product_identifiers.h"
 
 namespace shop {
@@ -88,7 +89,7 @@ void StoreAccess::purchaseStoreItem(StoreKey product) {
     ui_.log.line("Contacting store to purchase {}", productId);
     if (!hasStore(ui_.systemOs)) {
         scope_.after(answerDelay, [this, productId] {
-            StoreAction outcome = recordPurchase({.productIdentifier = productId});
+            StoreAction outcome = recordPurchase({.productIdentifier = productId}, true);
             ui_.savePlayerInfo();
             endPurchase(std::move(outcome));
         });
@@ -202,12 +203,8 @@ void StoreAccess::takePurchase(const platform::Transaction& transaction) {
                                   .signature = transaction.signature,
                                   .originalReceipt = transaction.receipt,
                                   .originalIdentifier = transaction.identifier,
-                                  .originalDate = transaction.date});
-    }
-    // A purchase that the shop waits for reaches the status bar with its coins; any other shows there at once.
-    auto* menu = dynamic_cast<kit::MenuScene*>(ui_.scenes.current());
-    if (outcome && menu && !purchaseTimer_.isPending()) {
-        menu->statusBar().updatePlayerInfoBar();
+                                  .originalDate = transaction.date},
+                                 purchaseTimer_.isPending());
     }
 
     // Until the grant is on the disk, the store's copy is the only proof of the payment.
@@ -247,20 +244,33 @@ void StoreAccess::takeConsumption(const platform::Transaction& transaction) {
     }
 }
 
-StoreAction StoreAccess::recordPurchase(model::PurchaseRecord record) {
+StoreAction StoreAccess::recordPurchase(model::PurchaseRecord record, bool awaited) {
     const auto product = findProduct(withoutPlatform(record.productIdentifier, ui_.systemOs), ui_.tuning);
     ui_.playerInfo.purchases.push_back(std::move(record));
     if (!product) {
         return {PurchaseState::unknownError};
     }
 
+    const bool bringsGoods = ui_.tuning.storePrices[*product].bonus == model::StoreBonus::starterPack;
+    StoreAction outcome{PurchaseState::purchaseComplete};
+    if (awaited && bringsGoods) {
+        outcome.recordBefore = ui_.playerInfo;
+    }
     model::RecipeResolver recipes{ui_.catalogues.gear, ui_.tuning, ui_.random, ui_.log};
-    model::Grant grant = awardStoreProduct(ui_.playerInfo, *product, recipes, ui_.tuning);
+    outcome.grant = awardStoreProduct(ui_.playerInfo, *product, recipes, ui_.tuning);
     ui_.logAnalytics(model::event::MoneySpent{*product});
-    if (*product == StoreKey::starterpack) {
+    if (bringsGoods) {
         ui_.notification.checkForStaminaReminder();
     }
-    return {PurchaseState::purchaseComplete, std::move(grant)};
+
+    if (auto* menu = dynamic_cast<kit::MenuScene*>(ui_.scenes.current())) {
+        if (!awaited) {
+            menu->statusBar().updatePlayerInfoBar();
+        } else if (outcome.recordBefore) {
+            menu->statusBar().shownStamina = staminaFiguresOf(*outcome.recordBefore);
+        }
+    }
+    return outcome;
 }
 
 void StoreAccess::endPurchase(StoreAction outcome) {

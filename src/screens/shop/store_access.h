@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/scope.h"
+#include "model/player_info.h"
 #include "model/purchases.h"
 #include "platform/store.h"
 #include "screens/shop/vocabulary.h"
@@ -28,6 +29,9 @@ struct StoreAction {
     PurchaseState state = PurchaseState::fetching;
     /// With `purchaseComplete`: what has been added to the record, and saved.
     model::Grant grant;
+    /// With a grant of goods that the shop waits for: the record from before it. The status bar shows its stamina
+    /// until the goods have landed on the meter.
+    std::optional<model::PlayerInfo> recordBefore;
 };
 
 /// Lives for the whole run and draws nothing. A paid transaction is recorded, granted and saved once, whichever screen
@@ -54,7 +58,8 @@ private:
     void transactionCallback(const platform::Transaction& transaction);
     void takePurchase(const platform::Transaction& transaction);
     void takeConsumption(const platform::Transaction& transaction);
-    [[nodiscard]] StoreAction recordPurchase(model::PurchaseRecord record);
+    /// A purchase that the shop waits for reaches the status bar as the shop shows it; any other reaches it at once.
+    [[nodiscard]] StoreAction recordPurchase(model::PurchaseRecord record, bool awaited);
     void endPurchase(StoreAction outcome);
     void giveUpWaiting(PurchaseState state);
 

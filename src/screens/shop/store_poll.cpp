@@ -65,7 +65,7 @@ void StorePoll::handle(const StoreAction& action) {
         case PurchaseState::purchaseComplete:
             open({.popupToBuild = "platinumPurchased",
                   .style = PopupStyle::threeLines,
-                  .acceptFunction = [this, grant = action.grant] { showGrant(grant); }});
+                  .acceptFunction = [this, action] { showGrant(action); }});
             break;
         case PurchaseState::purchaseCancelled:
             showMessage("purchaseCancelled");
@@ -122,15 +122,16 @@ void StorePoll::greetWithOffer() {
     dressStarterPackPopup(ui_, *popup->notice);
 }
 
-void StorePoll::showGrant(const model::Grant& grant) {
-    const StorePriceEntry& pack = ui_.tuning.storePrices[grant.product];
+void StorePoll::showGrant(const StoreAction& purchase) {
+    const StorePriceEntry& pack = ui_.tuning.storePrices[purchase.grant.product];
     shop_.updatePlayerInfoBar();
     if (pack.bonus != model::StoreBonus::starterPack) {
         flyPackCoins(ui_, overlay_, pack, [this] { settle(); });
         return;
     }
-    flyPackCoins(ui_, overlay_, pack, [this, chestItems = grant.chestItems] {
-        overlay_.add<StarterPackShow>(ui_, chestItems, [this] {
+    flyPackCoins(ui_, overlay_, pack, [this, purchase] {
+        const auto showStamina = [this](auto figures) { shop_.showStamina(figures); };
+        overlay_.add<StarterPackShow>(ui_, purchase.grant.chestItems, purchase.recordBefore, showStamina, [this] {
             if (std::exchange(offerLeadsList_, false)) {
                 shop_.moveFirstRowToEnd();
             }

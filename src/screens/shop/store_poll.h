@@ -3,6 +3,7 @@
 
 #include "engine/scope.h"
 #include "kit/popup.h"
+#include "kit/status_bar.h"
 #include "screens/shop/store_access.h"
 
 namespace shop {
@@ -19,6 +20,8 @@ public:
     virtual void moveFirstRowToEnd() = 0;
     virtual void buyStoreItem(StoreKey key) = 0;
     virtual void updatePlayerInfoBar() = 0;
+    /// Until reset, the status bar's meter shows these figures in place of the record's.
+    virtual void showStamina(std::optional<kit::StatusBar::StaminaFigures> figures) = 0;
     /// Gives up on a store that does not work.
     virtual void leave(bool retry) = 0;
 
@@ -45,7 +48,7 @@ private:
     void showMessage(const char* key);
     void showStoreFailure(PurchaseState state);
     void greetWithOffer();
-    void showGrant(const model::Grant& grant);
+    void showGrant(const StoreAction& purchase);
 
     GameUi& ui_;
     StoreAccess& storeAccess_;

@@ -93,8 +93,22 @@ TEST_F(PlatinumListTest, TheStarterPackIsSavedWholeBeforeItIsShown) {
     EXPECT_EQ(saved.stamina, before.staminaMax + 1000);
     ASSERT_EQ(saved.inventory.items.size(), 1u);
 
+    // The meter takes the stamina as it flies in: first the larger meter, then the refill.
+    std::vector<std::string> meter{staminaShown()};
     press("OK");
-    acknowledge(saved.inventory.items[0].string.title);
+    const std::string card = saved.inventory.items[0].string.title;
+    ASSERT_TRUE(waitUntil([&] {
+        if (meter.back() != staminaShown()) {
+            meter.push_back(staminaShown());
+        }
+        return hasText(card);
+    }));
+    const auto shown = [&](int stamina) { return std::to_string(model::shownStamina(stamina, ui().tuning)); };
+    const std::string regained = meter.front().substr(0, meter.front().find(' '));
+    EXPECT_THAT(meter,
+                ElementsAre(regained + " / " + shown(before.staminaMax), regained + " / " + shown(saved.staminaMax),
+                            shown(saved.staminaMax) + " / " + shown(saved.staminaMax)));
+    acknowledge(card);
     ASSERT_TRUE(waitUntilUnlocked());
     EXPECT_EQ(inventory(), saved.inventory);
     EXPECT_EQ(player().staminaMax, saved.staminaMax);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "kit/menu_scene.h"
+#include "model/formulas.h"
 #include "support/screen_test.h"
 
 namespace shop {
@@ -62,6 +64,13 @@ protected:
     void acknowledge(std::string_view message) {
         ASSERT_TRUE(waitForText(message, 40s));
         press("OK");
+    }
+
+    /// The status bar's stamina, without the time until full.
+    std::string staminaShown() {
+        const std::string& text =
+            dynamic_cast<kit::MenuScene&>(*ui().scenes.current()).statusBar().staminaBarTextGroup->text();
+        return text.substr(0, text.find(' ', text.find('/') + 2));
     }
 
     std::ptrdiff_t timesReported(std::string_view name) {
