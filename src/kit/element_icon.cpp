@@ -33,9 +33,9 @@ ElementIcon::ElementIcon(Group& parent, GameUi& ui, const ElementIconSpec& spec,
     const Vec2 iconPosition = ui.screen.stretch(spec.iconPositionXY);
     elementIconObject = buildImageObject(ui, *this, spec.icon, {.position = iconPosition, .scale = spec.iconScale});
     if (style == SlotStyle::masked) {
-        // A mask follows its object, so undo the icon's offset and scale to keep it on the slot.
+        // A mask follows its object, so undo the icon's offset across and its scale to keep it on the slot.
         engine::Mask slotShape = ui.art.mask("global", "iconMask");
-        slotShape.position = iconPosition / -spec.iconScale;
+        slotShape.position = {iconPosition.x / -spec.iconScale, 0};
         slotShape.scale = Vec2{maskScale, maskScale} / spec.iconScale;
         elementIconObject->mask = std::move(slotShape);
     }
