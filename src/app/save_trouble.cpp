@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/shapes.h"
 #include "kit/popup.h"
 
 namespace app {
@@ -11,15 +12,17 @@ namespace {
 
 constexpr double noticeTitleSize = 50;
 
-/// Whether anything in it is drawn: a popup, a veil, a lesson's arrow.
-bool showsAnything(engine::Node& node) {
+/// Whether anything in it that `counts` is drawn.
+bool shows(engine::Node& node, const std::function<bool(const engine::Node&)>& counts) {
     if (node.isRemoved() || !node.isVisible || node.alpha <= 0) {
         return false;
     }
     const engine::Group* group = node.asGroup();
-    return group == nullptr || std::ranges::any_of(group->children(), [](const engine::Ref<engine::Node>& child) {
-               return showsAnything(*child);
-           });
+    if (group == nullptr) {
+        return counts(node);
+    }
+    return std::ranges::any_of(group->children(),
+                               [&](const engine::Ref<engine::Node>& child) { return shows(*child, counts); });
 }
 
 }  // namespace
@@ -62,10 +65,18 @@ void SaveTroubleReport::afterFrame() {
 engine::Scene* SaveTroubleReport::freeScene() const {
     engine::Scene* scene = ui_.scenes.current();
     const bool fighting = ui_.scenes.currentName() == kit::scenes::enterDungeon.name;
-    if (scene == nullptr || ui_.scenes.isChanging() || fighting || showsAnything(scene->overlay())) {
+    if (scene == nullptr || ui_.scenes.isChanging() || fighting) {
         return nullptr;
     }
-    return scene;
+    // Popups, veils and lessons stand in the overlay; a lesson may also point into the screen with its arrow.
+    const std::string arrow = ui_.art.frame({"global", "arrow"}).picture;
+    const auto isArrow = [&arrow](const engine::Node& node) {
+        const auto* image = dynamic_cast<const engine::Image*>(&node);
+        return image != nullptr && image->picture() == arrow;
+    };
+    const bool busy =
+        shows(scene->overlay(), [](const engine::Node&) { return true; }) || shows(scene->view(), isArrow);
+    return busy ? nullptr : scene;
 }
 
 void SaveTroubleReport::showNotice(engine::Scene& scene) {

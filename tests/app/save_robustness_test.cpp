@@ -283,6 +283,7 @@ TEST_F(SaveRobustness, AFailedSaveIsToldOnceWhenNoPopupIsOpenAndTheNoticeLocksNo
     std::filesystem::rename(saves(), away);
     std::ofstream(saves()) << "a file where the folder was";
 
+    // A lesson: a popup, and then an arrow that points into the menu.
     engine::Scene& menu = *engine().scenes().current();
     kit::buildTutorialPopup(ui(), menu.overlay(), {.popupToBuild = "dataWipe1"});
     wait(500ms);
@@ -290,7 +291,11 @@ TEST_F(SaveRobustness, AFailedSaveIsToldOnceWhenNoPopupIsOpenAndTheNoticeLocksNo
     wait(1s);
     EXPECT_TRUE(logged("dunmarrow: the game could not be saved to"));
     EXPECT_FALSE(hasText("Not Saved")) << "not over another popup";
+    const engine::Ref<engine::Group> arrow = kit::buildTutorialArrow(ui(), menu.view(), {.position = {116, 130}});
     tapText("OK");
+    wait(1s);
+    EXPECT_FALSE(hasText("Not Saved")) << "not while a lesson points somewhere";
+    arrow.remove();
     ASSERT_TRUE(waitForText("Not Saved"));
 
     // Its veil keeps the menu from the finger, and the back key closes it.
