@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/options.h"
+#include "app/save_trouble.h"
 #include "base/log.h"
 #include "base/random.h"
 #include "engine/engine.h"
@@ -51,7 +52,12 @@ public:
     [[nodiscard]] kit::GameUi& ui() { return ui_; }
 
 private:
+    /// One line on the error stream, and the same in the console log.
+    void tellErrorStream(std::string_view line) const;
+
     std::filesystem::path dataDirectory_;
+    std::filesystem::path saveDirectory_;
+    bool logIsPrinted_;
     base::Log log_;
     base::Random random_;
     host::FontLibrary fonts_;
@@ -60,6 +66,7 @@ private:
     model::Tuning tuning_;
     kit::GameUi ui_;
     shop::StoreAccess storeAccess_;
+    SaveTroubleReport saveTrouble_;
 };
 
 }  // namespace app

@@ -1,12 +1,14 @@
 #include "host/disk_files.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -43,6 +45,21 @@ std::filesystem::path userDataDirectory() {
     throw std::runtime_error("HOME is not set; name a directory for saved games with --save-dir");
 }
 
+void makeSaveDirectory(const std::filesystem::path& directory) {
+    std::error_code error;
+    if (std::filesystem::is_directory(directory, error)) {
+        return;
+    }
+    if (std::filesystem::exists(directory, error)) {
+        throw std::runtime_error(fmt::format("cannot keep saved games in {}: it is a file", directory.string()));
+    }
+    std::filesystem::create_directories(directory, error);
+    if (error || !std::filesystem::is_directory(directory, error)) {
+        throw std::runtime_error(fmt::format("cannot keep saved games in {}: the folder cannot be made ({})",
+                                             directory.string(), error.message()));
+    }
+}
+
 DiskFiles::DiskFiles(std::filesystem::path directory) : directory_(std::move(directory)) {}
 
 bool DiskFiles::exists(const std::string& name) const {
@@ -67,20 +84,31 @@ std::optional<std::string> DiskFiles::read(const std::string& name) const {
 }
 
 bool DiskFiles::write(const std::string& name, std::string_view content) {
+    if (!isPlainName(name)) {
+        return noteFault(EINVAL);
+    }
     std::error_code error;
     std::filesystem::create_directories(directory_, error);
-    const File file(isPlainName(name) ? std::fopen((directory_ / name).c_str(), "wb") : nullptr);
-    return file && (content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1) &&
-           std::fflush(file.get()) == 0 && ::fsync(::fileno(file.get())) == 0;
+    const File file(std::fopen((directory_ / name).c_str(), "wb"));
+    const bool written = file && (content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1) &&
+                         std::fflush(file.get()) == 0 && ::fsync(::fileno(file.get())) == 0;
+    return written || noteFault(errno);
 }
 
 bool DiskFiles::rename(const std::string& from, const std::string& to) {
-    if (!isPlainName(from) || !isPlainName(to) ||
-        std::rename((directory_ / from).c_str(), (directory_ / to).c_str()) != 0) {
-        return false;
+    if (!isPlainName(from) || !isPlainName(to)) {
+        return noteFault(EINVAL);
+    }
+    if (std::rename((directory_ / from).c_str(), (directory_ / to).c_str()) != 0) {
+        return noteFault(errno);
     }
     syncDirectory(directory_);
     return true;
+}
+
+bool DiskFiles::noteFault(int error) {
+    lastFault_ = std::strerror(error);
+    return false;
 }
 
 bool DiskFiles::remove(const std::string& name) {

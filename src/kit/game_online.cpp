@@ -65,8 +65,9 @@ void logEntry(const base::DebugPrinter& debug, const platform::Achievement& entr
 
 }  // namespace
 
-void GameOnline::init(bool hasSave) {
+void GameOnline::init(bool hasSave, std::optional<model::Tutorials> droppedSave) {
     hasSave_ = hasSave;
+    droppedSave_ = std::move(droppedSave);
     if (ui_.systemOs == SystemOs::android || ui_.systemOs == SystemOs::win) {
         startGooglePlay();
     } else if (ui_.systemOs == SystemOs::iPhone) {
@@ -193,8 +194,9 @@ bool GameOnline::hasList(const AchievementsAnswer& answer) const {
 }
 
 void GameOnline::regrant(const std::string& identifier) {
+    const model::Tutorials& flags = droppedSave_ ? *droppedSave_ : ui_.playerInfo.tutorials;
     for (const AchievementKey key : base::allOf<AchievementKey>) {
-        if (identifierOf(key) == identifier && ui_.playerInfo.tutorials.isDone(achievements[key].flag)) {
+        if (identifierOf(key) == identifier && flags.isDone(achievements[key].flag)) {
             unlockAchievement(key);
         }
     }

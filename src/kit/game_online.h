@@ -3,6 +3,7 @@
 
 #include "base/enums.h"
 #include "engine/scope.h"
+#include "model/tutorials.h"
 #include "platform/game_services.h"
 
 namespace kit {
@@ -28,8 +29,9 @@ public:
     GameOnline(GameUi& ui, engine::Scheduler& scheduler) : ui_(ui), scope_(scheduler) {}
 
     /// Starts the service and signs in, once a run. For a player with a save, every achievement whose tutorial flag
-    /// is set but which the service lacks is then granted again.
-    void init(bool hasSave);
+    /// is set but which the service lacks is then granted again: by the flags of `droppedSave`, a save too old to
+    /// keep, when one was replaced, else by the record's.
+    void init(bool hasSave, std::optional<model::Tutorials> droppedSave = {});
 
     /// Stays true for the rest of the run once a login has succeeded, whatever the service says.
     [[nodiscard]] bool isConnected() const;
@@ -58,6 +60,7 @@ private:
     GameUi& ui_;
     engine::Scope scope_;
     bool hasSave_ = false;
+    std::optional<model::Tutorials> droppedSave_;
     bool gameCenterIsConnected_ = false;
 };
 

@@ -128,7 +128,9 @@ StartingPlayer loadOrBuildPlayer(SaveFile& saveFile, const NewRecordOptions& opt
     if (!loaded.record) {
         return {.playerInfo = buildNewPlayer(options, catalogues, tuning, log),
                 .isNewPlayer = true,
-                .oldSaveWiped = loaded.oldSaveWiped};
+                .oldSaveWiped = loaded.oldSaveWiped,
+                .wipedTutorials = std::move(loaded.wipedTutorials),
+                .unreadableKeptAs = std::move(loaded.unreadableKeptAs)};
     }
     if (migrateIfOlder(*loaded.record, catalogues, tuning)) {
         log.line("Updating Dungeons");

@@ -30,7 +30,9 @@ bool migrateIfOlder(PlayerInfo& player, const Catalogues& catalogues, const Tuni
 struct StartingPlayer {
     PlayerInfo playerInfo;
     bool isNewPlayer = false;
-    bool oldSaveWiped = false;  ///< The player had a save too old to keep, and is owed a notice.
+    bool oldSaveWiped = false;                    ///< The player had a save too old to keep, and is owed a notice.
+    std::optional<Tutorials> wipedTutorials;      ///< The flags of that old save.
+    std::optional<std::string> unreadableKeptAs;  ///< Where a save that could not be read now stands.
 };
 
 /// Saves nothing: the run's first save point writes the record.

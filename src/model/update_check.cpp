@@ -13,6 +13,11 @@ constexpr Seconds downloadTimeOut{13};
 }  // namespace
 
 UpdateCheckStatus UpdateCheck::checkAppVersion() {
+    // A build that names no version file has nothing to ask, and nothing newer can be found.
+    if (needs_.versionFileAddress.empty()) {
+        needs_.log.line("No version file address is set, so the version is not checked");
+        return {Kind::upToDate};
+    }
     GameVersionState& state = needs_.player.gameVersion;
     if (!state.version) {
         state = {.version = builtIn()};

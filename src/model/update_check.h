@@ -39,6 +39,7 @@ public:
         platform::Downloader& downloader;
         const base::Log& log;
         platform::SystemOs systemOs;
+        /// Empty: no check is made, and the answer is always that nothing newer exists.
         std::string versionFileAddress;
     };
 

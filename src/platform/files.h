@@ -26,6 +26,9 @@ public:
     /// True when the file is gone afterwards, also if there was none.
     virtual bool remove(const std::string& name) = 0;
 
+    /// Why the last write or rename that failed did, in a few words; empty when the files cannot tell.
+    [[nodiscard]] virtual std::string lastFault() const { return {}; }
+
     /// Replaces the file atomically: whatever fails, it holds either all of the old content or all of the new.
     [[nodiscard]] bool replace(const std::string& name, std::string_view content) {
         const std::string temporary = name + ".tmp";

@@ -11,6 +11,7 @@
 
 #include <fstream>
 
+#include "kit/popup.h"
 #include "model/record_check.h"
 #include "support/screen_test.h"
 
@@ -33,6 +34,12 @@ struct Ending {
     /// The signal that ended the driver, or 0 when it ended by itself.
     int signal = 0;
     std::string output;
+    std::vector<std::string> errorLines;
+
+    [[nodiscard]] long errorLinesWith(std::string_view text) const {
+        return std::ranges::count_if(errorLines,
+                                     [text](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
 };
 
 struct Child {
@@ -41,11 +48,13 @@ struct Child {
     bool ignoresFileSizeSignal = false;
     /// Called with the driver's process id as the driver starts to write each save.
     std::function<void(pid_t, int)> onSave;
+    bool verbose = false;
 };
 
 /// Runs the driver on the save directory, fed with the commands, as a program of its own.
 Ending runDriver(const std::filesystem::path& saves, const std::string& commands, const Child& child = {}) {
     const std::filesystem::path input = saves.parent_path() / (saves.filename().string() + ".commands");
+    const std::filesystem::path errors = saves.parent_path() / (saves.filename().string() + ".errors");
     std::ofstream(input) << commands;
     const int watch = ::inotify_init1(IN_CLOEXEC);
     ::inotify_add_watch(watch, saves.c_str(), IN_CREATE);
@@ -56,12 +65,14 @@ Ending runDriver(const std::filesystem::path& saves, const std::string& commands
     if (pid == 0) {
         ::dup2(::open(input.c_str(), O_RDONLY), STDIN_FILENO);
         ::dup2(output[1], STDOUT_FILENO);
+        ::dup2(::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
         if (child.fileSizeLimit) {
             const rlimit limit{.rlim_cur = *child.fileSizeLimit, .rlim_max = RLIM_INFINITY};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
         ::signal(SIGXFSZ, child.ignoresFileSizeSignal ? SIG_IGN : SIG_DFL);
-        ::execl(driverProgram.c_str(), driverProgram.c_str(), "--save-dir", saves.c_str(), nullptr);
+        ::execl(driverProgram.c_str(), driverProgram.c_str(), "--save-dir", saves.c_str(),
+                child.verbose ? "--verbose" : nullptr, nullptr);
         ::_exit(127);
     }
     ::close(output[1]);
@@ -93,6 +104,10 @@ Ending runDriver(const std::filesystem::path& saves, const std::string& commands
     ::waitpid(pid, &status, 0);
     ::close(watch);
     ending.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    std::ifstream errorStream(errors);
+    for (std::string line; std::getline(errorStream, line);) {
+        ending.errorLines.push_back(line);
+    }
     return ending;
 }
 
@@ -201,13 +216,40 @@ TEST_F(SaveRobustness, AGameStoppedByTheFileSizeLimitHalfwayThroughASaveKeepsThe
     EXPECT_TRUE(saveLoads());
 }
 
-TEST_F(SaveRobustness, OnAFullDiskTheGameKeepsTheLastSaveAndPlaysOn) {
-    const Ending ending = runDriver(saves(), commandsSaving(3), {.fileSizeLimit = 4096, .ignoresFileSizeSignal = true});
+TEST_F(SaveRobustness, OnAFullDiskTheGameKeepsTheLastSaveAndPlaysOnAfterOneNoticeAndALineForEachFailure) {
+    // Two saves fail; the notice comes after the first and is closed with its OK.
+    const std::string visit = "tap 268 475\nwait 1500\ntap 48 20\nwait 1500\n";
+    const Ending ending = runDriver(
+        saves(),
+        "wait 3000\ntap 192 578\nwait 3000\n" + visit + "look\ntap 192 385\nwait 1000\n" + visit + "look\nquit\n",
+        {.fileSizeLimit = 4096, .ignoresFileSizeSignal = true});
     EXPECT_EQ(ending.signal, 0);
-    EXPECT_THAT(ending.output, testing::HasSubstr("\"scene\":\"code.mainMenu\""));
+    EXPECT_EQ(ending.errorLinesWith("dunmarrow: the game could not be saved to"), 2);
+    EXPECT_EQ(ending.errorLinesWith("File too large"), 2);
+    EXPECT_EQ(ending.errorLines.size(), 2U);
+    const std::string firstLook = ending.output.substr(0, ending.output.rfind("{\"scene\""));
+    EXPECT_THAT(firstLook, testing::HasSubstr("Not Saved"));
+    EXPECT_THAT(ending.output.substr(firstLook.size()),
+                testing::AllOf(testing::HasSubstr("\"scene\":\"code.mainMenu\""),
+                               testing::Not(testing::HasSubstr("Not Saved"))));
     EXPECT_EQ(contentOfSave(), firstSave);
     EXPECT_FALSE(std::filesystem::exists(saves() / "upLink.dat.tmp"));
     EXPECT_TRUE(saveLoads());
+}
+
+TEST_F(SaveRobustness, AnUnreadableSaveIsSetAsideWithOneLineOnTheErrorStreamWhateverTheLog) {
+    for (const bool verbose : {false, true}) {
+        std::ofstream(saves() / model::saveFileName) << "{\"gameSaveVersion\": 35, \"inventory\": ";
+        const Ending ending =
+            runDriver(saves(), "wait 3000\ntap 192 578\nwait 1000\nlook\nquit\n", {.verbose = verbose});
+        EXPECT_EQ(ending.errorLinesWith("could not be read"), 1) << verbose;
+        EXPECT_EQ(ending.errorLinesWith("is kept as " + (saves() / "upLink.dat.unreadable").string()), 1) << verbose;
+        EXPECT_THAT(ending.output, testing::HasSubstr("Cannot Load")) << verbose;
+        if (!verbose) {
+            EXPECT_EQ(ending.errorLines.size(), 1U);
+        }
+    }
+    EXPECT_TRUE(std::filesystem::exists(saves() / "upLink.dat.unreadable2"));
 }
 
 TEST_F(SaveRobustness, ASaveDirectoryThatCannotBeWrittenKeepsTheLastSaveAndThePlayerPlaysOn) {
@@ -220,6 +262,10 @@ TEST_F(SaveRobustness, ASaveDirectoryThatCannotBeWrittenKeepsTheLastSaveAndThePl
                                          std::filesystem::perms::others_write,
                                      std::filesystem::perm_options::remove);
         visitSettings();
+        ASSERT_TRUE(waitForText("Not Saved"));
+        wait(500ms);
+        tapText("OK");
+        wait(500ms);
         visitSettings();
         std::filesystem::permissions(saves(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
     }
@@ -229,6 +275,56 @@ TEST_F(SaveRobustness, ASaveDirectoryThatCannotBeWrittenKeepsTheLastSaveAndThePl
 
     visitSettings();
     EXPECT_EQ(savedPlayer().value().inventory.gold, 250);
+}
+
+TEST_F(SaveRobustness, AFailedSaveIsToldOnceWhenNoPopupIsOpenAndTheNoticeLocksNothing) {
+    reachMainMenu();
+    const std::filesystem::path away = saves().string() + ".away";
+    std::filesystem::rename(saves(), away);
+    std::ofstream(saves()) << "a file where the folder was";
+
+    // A lesson: a popup, and then an arrow that points into the menu.
+    engine::Scene& menu = *engine().scenes().current();
+    kit::buildTutorialPopup(ui(), menu.overlay(), {.popupToBuild = "dataWipe1"});
+    wait(500ms);
+    ui().savePlayerInfo();
+    wait(1s);
+    EXPECT_TRUE(logged("dunmarrow: the game could not be saved to"));
+    EXPECT_FALSE(hasText("Not Saved")) << "not over another popup";
+    const engine::Ref<engine::Group> arrow = kit::buildTutorialArrow(ui(), menu.view(), {.position = {116, 130}});
+    tapText("OK");
+    wait(1s);
+    EXPECT_FALSE(hasText("Not Saved")) << "not while a lesson points somewhere";
+    arrow.remove();
+    ASSERT_TRUE(waitForText("Not Saved"));
+
+    // Its veil keeps the menu from the finger, and the back key closes it.
+    tapText("Settings");
+    wait(1s);
+    EXPECT_EQ(driver().scene(), "code.mainMenu");
+    driver().key(engine::Key::back);
+    wait(1s);
+    EXPECT_FALSE(hasText("Not Saved"));
+    EXPECT_EQ(driver().scene(), "code.mainMenu");
+
+    ui().savePlayerInfo();
+    wait(1s);
+    EXPECT_FALSE(hasText("Not Saved")) << "once a run";
+    visitSettings();
+
+    std::filesystem::remove(saves());
+    std::filesystem::rename(away, saves());
+    EXPECT_EQ(contentOfSave(), firstSave);
+    const auto errorLines = [&] {
+        return std::ranges::count_if(driver().logLines(),
+                                     [](std::string_view line) { return line.starts_with("dunmarrow:"); });
+    };
+    EXPECT_EQ(errorLines(), 3) << "one for each failed save";
+    visitSettings();
+    EXPECT_TRUE(saveLoads());
+    EXPECT_NE(contentOfSave(), firstSave);
+    EXPECT_EQ(errorLines(), 3) << "a save that works says nothing";
+    EXPECT_FALSE(hasText("Not Saved"));
 }
 
 }  // namespace

@@ -26,15 +26,27 @@ protected:
         return check();
     }
 
+    static constexpr const char* versionFile = "http://127.0.0.1:9/gameVersion.json";
     WallTime time = start;
     Listener listener;
     std::optional<UpdateCheck> updateCheck{
-        std::in_place, UpdateCheck::Needs{player, saveFile, tuning, *this, files, *this, log, platform::SystemOs::mac}};
+        std::in_place,
+        UpdateCheck::Needs{player, saveFile, tuning, *this, files, *this, log, platform::SystemOs::mac, versionFile}};
+
+    void useVersionFile(std::string address) {
+        updateCheck.emplace(UpdateCheck::Needs{player, saveFile, tuning, *this, files, *this, log,
+                                               platform::SystemOs::android, std::move(address)});
+    }
+
+    int downloads = 0;
 
 private:
     std::int64_t now() const override { return time.time_since_epoch().count(); }
     Milliseconds sinceStart() const override { return time - start; }
-    void download(const platform::DownloadRequest&, Listener heard) override { listener = std::move(heard); }
+    void download(const platform::DownloadRequest&, Listener heard) override {
+        ++downloads;
+        listener = std::move(heard);
+    }
 };
 
 TEST_F(Updates, AnOptionalVersionIsRecordedSavedAndNotFetchedAgainThatDay) {
@@ -86,6 +98,16 @@ TEST_F(Updates, AFailedDownloadIsReportedOnceAndThenTriedAgain) {
     updateCheck.reset();
     listener({Phase::ended});
     EXPECT_FALSE(files.exists(saveFileName)) << "an answer that comes too late is dropped";
+}
+
+TEST_F(Updates, ABuildThatNamesNoVersionFileNeverChecksNorRemembersAFailure) {
+    player.gameVersion.downloadFailed = true;
+    useVersionFile("");
+    EXPECT_EQ(check().kind, Kind::upToDate);
+    time += 48h;
+    EXPECT_EQ(check().kind, Kind::upToDate);
+    EXPECT_EQ(downloads, 0);
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("the version is not checked")));
 }
 
 }  // namespace

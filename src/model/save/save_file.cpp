@@ -32,10 +32,12 @@ LoadedPlayer SaveFile::loadPlayerData() {
     }
     if (const auto* unusable = std::get_if<UnusableSave>(&save)) {
         log_.line("{} is not usable: {}", saveFileName, unusable->reason);
-        unusableSaveInPlace_ = tuning_.inputVars.disableSaves || !moveUnusableSaveAside();
-        return {};
+        std::string keptAs = tuning_.inputVars.disableSaves ? saveFileName : moveUnusableSaveAside();
+        unusableSaveInPlace_ = keptAs == saveFileName;
+        report({.kind = SaveTrouble::Kind::setAside, .fileName = keptAs, .reason = unusable->reason});
+        return {.unreadableKeptAs = std::move(keptAs)};
     }
-    return {.oldSaveWiped = true};
+    return {.oldSaveWiped = true, .wipedTutorials = std::get<OutdatedSave>(save).tutorials};
 }
 
 bool SaveFile::savePlayerInfo(const PlayerInfo& player) {
@@ -43,11 +45,16 @@ bool SaveFile::savePlayerInfo(const PlayerInfo& player) {
     if (tuning_.inputVars.disableSaves) {
         return true;
     }
-    if (unusableSaveInPlace_ && !moveUnusableSaveAside()) {
+    if (unusableSaveInPlace_ && files_.exists(saveFileName) && moveUnusableSaveAside() == saveFileName) {
+        report({.fileName = saveFileName, .reason = "the unreadable save in its place cannot be moved aside"});
         return false;
     }
     unusableSaveInPlace_ = false;
-    return saveTable(player, saveFileName);
+    const bool saved = saveTable(player, saveFileName);
+    if (!saved) {
+        report({.fileName = saveFileName, .reason = files_.lastFault()});
+    }
+    return saved;
 }
 
 bool SaveFile::saveTable(const PlayerInfo& player, const std::string& fileName) {
@@ -66,14 +73,17 @@ std::optional<PlayerInfo> SaveFile::loadTable(const std::string& fileName) const
     return std::nullopt;
 }
 
-bool SaveFile::moveUnusableSaveAside() {
-    if (!files_.exists(saveFileName)) {
-        return true;
-    }
+std::string SaveFile::moveUnusableSaveAside() {
     const std::string name = unusedAsideName(files_);
     const bool moved = files_.rename(saveFileName, name);
     log_.line("{} {} moved to {}", saveFileName, moved ? "was" : "could not be", name);
-    return moved;
+    return moved ? name : saveFileName;
+}
+
+void SaveFile::report(const SaveTrouble& trouble) const {
+    if (troubleListener_) {
+        troubleListener_(trouble);
+    }
 }
 
 }  // namespace model

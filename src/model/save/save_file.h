@@ -1,6 +1,7 @@
 // Keeps the player record in the documents directory without ever losing the one that is there.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,23 @@ inline constexpr const char* saveFileName = "upLink.dat";
 struct LoadedPlayer {
     std::optional<PlayerInfo> record;  ///< Nothing: a new player. Otherwise it may still need `migrateSaveData`.
     bool oldSaveWiped = false;         ///< There was a save, but of a format too old to keep.
+    /// The flags of that old save, which still stand for the achievements it earned.
+    std::optional<Tutorials> wipedTutorials;
+    /// A save that could not be read or used stays under this name, untouched.
+    std::optional<std::string> unreadableKeptAs;
+};
+
+/// Something that the player has to hear of, since it costs or risks progress.
+struct SaveTrouble {
+    enum class Kind {
+        setAside,  ///< The save could not be read or used, and a new player starts.
+        notSaved,  ///< The record did not reach the disk; the previous save is whole.
+    };
+    Kind kind = Kind::notSaved;
+    /// The name under which the unreadable save is kept, or the file that could not be written.
+    std::string fileName;
+    /// Why, in a few words.
+    std::string reason;
 };
 
 class SaveFile {
@@ -25,6 +43,11 @@ public:
 
     /// A save that cannot be read or used is moved to "upLink.dat.unreadable1", or the next free number.
     [[nodiscard]] LoadedPlayer loadPlayerData();
+
+    /// Hears of every save that is set aside and of every save point that fails.
+    void setTroubleListener(std::function<void(const SaveTrouble&)> listener) {
+        troubleListener_ = std::move(listener);
+    }
 
     /// Does nothing while `disableSaves` is set. False when the record did not reach the disk; the previous save is
     /// then whole, and the game carries on and tries again at its next save point.
@@ -37,12 +60,15 @@ public:
     [[nodiscard]] std::optional<PlayerInfo> loadTable(const std::string& fileName) const;
 
 private:
-    bool moveUnusableSaveAside();
+    /// The name under which the unusable save now stands.
+    [[nodiscard]] std::string moveUnusableSaveAside();
+    void report(const SaveTrouble& trouble) const;
 
     platform::Files& files_;
     const Tuning& tuning_;
     const base::Log& log_;
     bool unusableSaveInPlace_ = false;  ///< Nothing is saved until it is out of the way.
+    std::function<void(const SaveTrouble&)> troubleListener_;
 };
 
 }  // namespace model

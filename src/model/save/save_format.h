@@ -13,8 +13,11 @@ namespace model {
 /// Bytes of a text that are not UTF-8 are written as replacement characters.
 [[nodiscard]] std::string encodePlayerInfo(const PlayerInfo& player);
 
-/// A save from before `resetSaveDataBelow`, whose player starts again.
-struct OutdatedSave {};
+/// A save from before `resetSaveDataBelow`, whose player starts again. Its flags still stand for the achievements
+/// that it earned; a flag that cannot be read counts as absent.
+struct OutdatedSave {
+    Tutorials tutorials;
+};
 
 struct UnusableSave {
     std::string reason;

@@ -160,6 +160,19 @@ void readLessons(const JsonValue& json, PlayerInfo& player) {
     }
 }
 
+Tutorials readOutdatedTutorials(const JsonValue& json) {
+    Tutorials tutorials;
+    const std::optional<JsonValue> flags = json.find("tutorials");
+    for (const Tutorial flag : allOf<Tutorial>) {
+        try {
+            tutorials.set(flag, flags ? readTutorialState(flags->find(nameOf(flag))) : TutorialState::absent);
+        } catch (const JsonError&) {
+            tutorials.set(flag, TutorialState::absent);
+        }
+    }
+    return tutorials;
+}
+
 /// What a migration would rebuild, and only the current format is therefore trusted for.
 void readCurrentSections(const JsonValue& json, PlayerInfo& player) {
     player.gearLevel = json["gearLevel"].asInt();
@@ -187,7 +200,7 @@ void readOlderDungeonLists(const JsonValue& json, PlayerInfo& player) {
 DecodedSave readSave(const JsonValue& json, const Tuning& tuning) {
     const int format = json["gameSaveVersion"].asInt();
     if (format < tuning.inputVars.resetSaveDataBelow) {
-        return OutdatedSave{};
+        return OutdatedSave{readOutdatedTutorials(json)};
     }
 
     // A save without `gameVersion` takes the Android entry, on whatever platform it is read.
@@ -215,6 +228,9 @@ DecodedSave readSave(const JsonValue& json, const Tuning& tuning) {
 
 DecodedSave decodePlayerInfo(std::string_view text, const Tuning& tuning) {
     const nlohmann::json document = parse(text);
+    if (document.is_discarded()) {
+        return UnusableSave{"it is not valid JSON"};
+    }
     try {
         return readSave(JsonValue(document, "playerInfo"), tuning);
     } catch (const JsonError& error) {

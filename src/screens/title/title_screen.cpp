@@ -10,6 +10,9 @@ using engine::SceneEffect;
 using platform::SystemOs;
 
 constexpr engine::Millis leaveTime = 500ms;
+constexpr double noticeTitleSize = 50;
+/// Stands in the set-aside notice's text for the file's name.
+constexpr std::string_view fileNameMark = "{file}";
 
 }  // namespace
 
@@ -59,8 +62,10 @@ void TitleScreen::loadPlayer() {
     ui.playerInfo = std::move(player.playerInfo);
     isNewPlayer_ = player.isNewPlayer;
     oldSaveWiped_ = player.oldSaveWiped;
+    unreadableKeptAs_ = std::move(player.unreadableKeptAs);
 
-    ui.gameOnline.init(!isNewPlayer_ || oldSaveWiped_);
+    // The services hear of the save as it was loaded, so that an old save's achievements come back.
+    ui.gameOnline.init(!isNewPlayer_ || oldSaveWiped_, std::move(player.wipedTutorials));
     ui.localizeText(ui.playerInfo.language);
 }
 
@@ -75,6 +80,8 @@ void TitleScreen::onStart() {
     started_ = true;
     if (oldSaveWiped_) {
         showDataWipeNotice();
+    } else if (unreadableKeptAs_) {
+        showSetAsideNotice();
     } else if (isNewPlayer_) {
         showNameEntry();
     } else {
@@ -92,13 +99,26 @@ void TitleScreen::onGo() {
 }
 
 void TitleScreen::showDataWipeNotice() {
-    kit::buildTutorialPopup(ui, overlay(),
-                            {.popupToBuild = "dataWipe1",
-                             .style = kit::PopupStyle::tutorialShort,
-                             .titleSize = 50,
-                             .acceptFunction = [this] { showNameEntry(); },
-                             .disableButtons = [this] { setTitleButtonsEnabled(false); },
-                             .enableButtons = [this] { setTitleButtonsEnabled(true); }});
+    showNoticeBeforeNameEntry({.popupToBuild = "dataWipe1"});
+}
+
+void TitleScreen::showSetAsideNotice() {
+    showNoticeBeforeNameEntry({.popupToBuild = "saveSetAside1", .adjust = [this](kit::PopupLayout& layout) {
+                                   std::string text = layout.line2.text.value_or("");
+                                   if (const std::size_t mark = text.find(fileNameMark); mark != std::string::npos) {
+                                       text.replace(mark, fileNameMark.size(), *unreadableKeptAs_);
+                                   }
+                                   layout.line2.text = std::move(text);
+                               }});
+}
+
+void TitleScreen::showNoticeBeforeNameEntry(kit::PopupOptions notice) {
+    notice.style = kit::PopupStyle::tutorialShort;
+    notice.titleSize = noticeTitleSize;
+    notice.acceptFunction = [this] { showNameEntry(); };
+    notice.disableButtons = [this] { setTitleButtonsEnabled(false); };
+    notice.enableButtons = [this] { setTitleButtonsEnabled(true); };
+    kit::buildTutorialPopup(ui, overlay(), std::move(notice));
 }
 
 void TitleScreen::showNameEntry() {

@@ -24,6 +24,10 @@ private:
     void onStart();
     void onGo();
     void showDataWipeNotice();
+    /// Says where the save that could not be read is kept.
+    void showSetAsideNotice();
+    /// `notice` leads on to the name entry.
+    void showNoticeBeforeNameEntry(kit::PopupOptions notice);
     void showNameEntry();
     void gotoMainMenu(engine::SceneEffect effect);
     /// The built-in version number, as analytics reports it.
@@ -32,6 +36,8 @@ private:
     platform::LaunchArgs launchArgs_;
     bool isNewPlayer_ = false;
     bool oldSaveWiped_ = false;
+    /// The name of a save that could not be read, which a new player replaces.
+    std::optional<std::string> unreadableKeptAs_;
     /// START stays off for good from then on.
     bool started_ = false;
 

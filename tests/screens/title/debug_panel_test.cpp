@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "model/record_check.h"
 #include "support/screen_test.h"
 
@@ -27,6 +29,9 @@ TEST_F(DebugButtons, AreAbsentFromAPlainRunAndOffDuringTheUpdateCheck) {
     prepareSave();
     options.game.debugPanel = true;
     options.game.os = platform::SystemOs::iPhone;
+    // Nothing answers there, and the check ends with a popup.
+    options.game.settingsFile = options.game.saveDirectory / "settings.json";
+    std::ofstream(options.game.settingsFile) << R"({"versionFileAddress": "http://127.0.0.1:9/gameVersion.json"})";
     showTitle();
     tapText("NewPlayer");
     EXPECT_NE(player().name, "New Player");

@@ -143,6 +143,31 @@ TEST_F(Title, ASaveTooOldToKeepBringsANoticeAndThenTheNameEntry) {
     EXPECT_FALSE(hasText("OK")) << "START stays off";
 }
 
+TEST_F(Title, TheAchievementsOfASaveTooOldToKeepAreGrantedAgainFromIt) {
+    options.game.os = SystemOs::android;
+    ASSERT_TRUE(device().files.write(model::saveFileName,
+                                     R"({"gameSaveVersion": 3, "tutorials": {"dungeon1": true, "rock": false}})"));
+    launch();
+    ASSERT_TRUE(waitUntil([&] { return !device().gameServices.unlocks.empty(); }));
+    const auto& identifiers = device().settings.androidAchievements;
+    EXPECT_THAT(device().gameServices.unlocks,
+                testing::ElementsAre(platform::AchievementUnlock{identifiers.at("adventureBegun")}));
+    EXPECT_FALSE(player().tutorials.isDone(model::Tutorial::dungeon1)) << "the new party starts afresh";
+}
+
+TEST_F(Title, AnUnreadableSaveIsSetAsideAndTheNoticeNamesWhereItIsKept) {
+    ASSERT_TRUE(device().files.write(model::saveFileName, "{\"gameSaveVersion\": 35, \"inventory\": "));
+    launch();
+    pressStart();
+    EXPECT_TRUE(hasText("Cannot Load"));
+    EXPECT_TRUE(hasText("It is kept as upLink.dat.unreadable1, and a new party starts."));
+    EXPECT_TRUE(logged("dunmarrow: the saved game"));
+    EXPECT_TRUE(device().files.exists("upLink.dat.unreadable1"));
+    tapText("OK");
+    wait(500ms);
+    EXPECT_TRUE(hasText("Welcome Raider"));
+}
+
 TEST_F(Title, AReturningPhonePlayerLogsInAndHandsOnTheLaunchNotification) {
     options.game.os = SystemOs::android;
     prepareSave([&](model::PlayerInfo& saved) { saved.gameVersion.lastCheckTime = ui().now(); });

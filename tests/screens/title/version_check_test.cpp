@@ -22,11 +22,15 @@ protected:
     }
     ~VersionPopups() override { release.set_value(); }
 
-    void checkAt(const std::string& path) {
+    void useVersionFileAt(const std::string& path) {
         kill();
         options.game.settingsFile = options.game.saveDirectory / "settings.json";
         std::ofstream(options.game.settingsFile)
             << fmt::format(R"({{"versionFileAddress": "{}"}})", listening->address(path));
+    }
+
+    void checkAt(const std::string& path) {
+        useVersionFileAt(path);
         prepareSave();
         launch();
         wait(450ms);
@@ -95,6 +99,7 @@ TEST_F(VersionPopups, AMissingFileAndAServerThatNeverAnswersFailPolitely) {
 }
 
 TEST_F(VersionPopups, AFailureRememberedFromTheLastRunIsToldAtOnce) {
+    useVersionFileAt("/version");
     prepareSave([](model::PlayerInfo& saved) { saved.gameVersion.downloadFailed = true; });
     launch();
     EXPECT_FALSE(hasText("Checking Version"));
@@ -102,6 +107,19 @@ TEST_F(VersionPopups, AFailureRememberedFromTheLastRunIsToldAtOnce) {
     wait(500ms);
     answer("OK");
     EXPECT_TRUE(canStart());
+}
+
+TEST_F(VersionPopups, WithoutAnAddressThereIsNoCheckAndNothingToFail) {
+    prepareSave([](model::PlayerInfo& saved) { saved.gameVersion.downloadFailed = true; });
+    for (int launches = 0; launches < 2; ++launches) {
+        launch();
+        wait(1s);
+        EXPECT_FALSE(hasText("Checking Version"));
+        EXPECT_FALSE(hasText("Check Failed"));
+        EXPECT_TRUE(logged("the version is not checked"));
+        EXPECT_TRUE(canStart());
+        kill();
+    }
 }
 
 TEST_F(VersionPopups, TimeLeftIsCutToWholeDaysOrHours) {
