@@ -57,7 +57,7 @@ Background buildBackpackBackground(GameUi& ui, Group& parent) {
         ui, *group, {"inventory", "inventoryBackground"},
         {.position = scrollArea.centre(), .size = scrollArea.size(), .alpha = trayAlpha, .tint = trayTint});
     buildSeparator(ui, *group, bottomSeparator);
-    return {crest, scrollArea};
+    return {crest, scrollArea, rise};
 }
 
 }  // namespace backpack

@@ -9,6 +9,8 @@ struct Background {
     Ref<Image> crest;
     /// What the grid may cover.
     Box scrollArea;
+    /// How far the panels and the grid stand above their places on the screen that the layout is drawn for.
+    double rise = 0;
 };
 
 Background buildBackpackBackground(GameUi& ui, Group& parent);

@@ -75,6 +75,7 @@ void BackpackScene::onTapOf(ItemSlot slot) {
         fusion_.onItemTap(slot.place);
     } else {
         selector_.onInventoryTap(slot);
+        tutorials_.onInventoryTap();
     }
 }
 
@@ -82,9 +83,13 @@ void BackpackScene::onTapOf(LootDrop counter) {
     if (selection().fusionActive) {
         fusion_.leaveFusionMode();
     } else if (counter == LootDrop::recipe && !ui.playerInfo.inventory.recipes.empty()) {
-        items_.unpackRecipe();
+        // The new item is opened as a tap on it would.
+        if (items_.unpackRecipe()) {
+            tutorials_.onInventoryTap();
+        }
     } else {
         selector_.onInventoryTap(counter);
+        tutorials_.onInventoryTap();
     }
 }
 
@@ -99,6 +104,7 @@ void BackpackScene::onTapOf(GearCategory category) {
         selector_.openWorn(category);
     } else {
         selector_.onInventoryTap(category);
+        tutorials_.onInventoryTap();
     }
 }
 

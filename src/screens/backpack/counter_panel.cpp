@@ -9,9 +9,8 @@ namespace {
 constexpr double pictureScale = 0.85;
 constexpr double coinScale = 0.7;
 constexpr double shopIconScale = 0.5;
-constexpr double tagX = -28;
-/// On the body of the tag, clear of its string.
-constexpr double sellWordsX = -17;
+/// The words stand on the body of the tag.
+constexpr double sellWordsX = -28;
 constexpr double buyWordsX = -23;
 constexpr double buyButtonX = 37;
 
@@ -25,6 +24,7 @@ CounterPanel::CounterPanel(Group& parent, GameUi& ui, Controls& controls, LootDr
     itemIconGroup->background->fill = colors::inventorySlotTintGrey;
     itemIconGroup->object->setScale(pictureScale);
     itemIconGroup->selectedIndicator->isVisible = true;
+    showCount(ui.playerInfo.inventory.count(counter));
     controls.add(*itemIconGroup, DescriptorAction::closeRight, slotSize);
 
     if (const std::optional<model::Trade> sale = saleOf(counter, ui.tuning.purchasedItemsVars)) {
@@ -41,7 +41,7 @@ void CounterPanel::addSellButton(Controls& controls, int price) {
                                                .tint = colors::inventoryDialogueLightRed,
                                                .icon = kit::imageOf(LootDrop::gold),
                                                .iconScale = coinScale});
-    buildImageObject(ui_, *button->backing, {"inventory", "tags"}, {.position = {tagX, 0}});
+    buildImageObject(ui_, *button->backing, {"inventory", "tags"}, {.position = {sellWordsX, 0}});
     button->addWords(ui_.texts["sell"], ui_.texts["item"], sellWordsX);
     button->addPrice(price);
     button->placeUnderCaption(*this);

@@ -9,7 +9,7 @@ class CounterPanel : public kit::Card {
 public:
     CounterPanel(Group& parent, GameUi& ui, Controls& controls, LootDrop counter);
 
-    void showCount(int held) { itemIconGroup->quantity->setText(std::to_string(held)); }
+    void showCount(int held) { showHeldCount(*itemIconGroup->quantity, held); }
 
     Ref<kit::IngredientSlot> itemIconGroup;
     Ref<DialogueButton> buyButtonGroup;

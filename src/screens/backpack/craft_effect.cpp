@@ -61,8 +61,8 @@ Millis playCraftEffect(BackpackView& view, const model::Ingredients& ingredients
         lastStart += spawnSpacing;
         flyIngredient(view, material, icon.localToContent(), lastStart);
     }
-    // The glow starts as the last picture sets off.
-    const Millis glowStart = std::max<Millis>(lastStart, 0ms);
+    // The glow starts as the last picture sets off: without pictures, as one would have set off before the craft.
+    const Millis glowStart = lastStart;
     view.ui.sound.playAfter(kit::Fx::recipeCraft01, glowStart);
     revealGlow(view.ui, icon,
                {.rootObject = icon.itemRecipe,

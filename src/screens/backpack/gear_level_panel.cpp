@@ -84,13 +84,6 @@ void GearLevelPanel::addTicker(int total, int delta, double width) {
                          .hasShadow = false});
     }
 
-    // Numbers fade as they leave the middle, so that the neighbours of the one that stands there do not show.
-    const auto fadeByDistance = [&numbers = *column](double) {
-        for (const Ref<Node>& number : numbers.children()) {
-            number->alpha = std::clamp(2 - 2 * std::abs(numbers.y + number->y) / numberPitch, 0.0, 1.0);
-        }
-    };
-    fadeByDistance(0);
     const auto startClicks = [this, delta] {
         const kit::Fx click = delta > 0 ? kit::Fx::clicksDown : kit::Fx::clicksUp;
         scope().every(
@@ -100,8 +93,7 @@ void GearLevelPanel::addTicker(int total, int delta, double width) {
                                 .time = tickerTimePerTick * tickCount(delta),
                                 .delay = timeDelay,
                                 .easing = Ease::inOutCubic,
-                                .onStart = startClicks,
-                                .onUpdate = fadeByDistance});
+                                .onStart = startClicks});
 }
 
 }  // namespace backpack

@@ -14,9 +14,9 @@ constexpr double noFusionItemsWidth = 200;
 constexpr double lacksIngredientsTitleSize = 40;
 
 constexpr double reminderTitleSize = 55;
-constexpr kit::ImageOptions reminderSettingsIcon{.position = {-55, 46}, .scale = 0.55};
-constexpr kit::ImageOptions reminderOffIcon{.position = {0, 46}, .scale = 0.65};
-constexpr kit::ImageOptions reminderArrow{.position = {50, 46}};
+constexpr kit::ImageOptions reminderSettingsIcon{.position = {-55, 36}, .scale = 0.55};
+constexpr kit::ImageOptions reminderOffIcon{.position = {0, 36}, .scale = 0.65};
+constexpr kit::ImageOptions reminderArrow{.position = {50, 36}};
 
 constexpr double guideTitleSize = 45;
 constexpr Vec2 dungeonButtonPosition{0, 70};

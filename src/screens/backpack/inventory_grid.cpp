@@ -11,7 +11,7 @@ constexpr double bottomMargin = 16;
 constexpr Vec2 backdropSize{grid::barWidth, 2 * slotSize.y + grid::gap};
 constexpr double backdropY = grid::firstRowY + grid::pitch.y / 2;
 constexpr Color backdropTint = Color::grey(0.4);
-constexpr kit::ImageOptions unusableMark{.scale = 0.7, .alpha = 0.4, .tint = Color::grey(0.7)};
+constexpr kit::ImageOptions unusableMark{.alpha = 0.4, .tint = Color::grey(0.1)};
 /// Scrolled farther than this, the currencies are out of sight.
 constexpr double currenciesHiddenOffset = 110;
 constexpr double coinHeightAboveGrid = 17;

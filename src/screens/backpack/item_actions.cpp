@@ -12,17 +12,18 @@
 
 namespace backpack {
 
-void ItemActions::unpackRecipe() {
+bool ItemActions::unpackRecipe() {
     GameUi& ui = view_.ui;
     if (!model::unpackRecipe(ui.playerInfo, ui.catalogues.gear, ui.tuning, ui.random, ui.log)) {
         guides_.lacksSpace();
-        return;
+        return false;
     }
     view_.grid.rebuildItemIcons();
     selector_.compareWithWorn(0);
     view_.saveOutsideTutorial();
     view_.lock.holdFor(playUnpackEffect(view_));
     ui.sound.play(kit::Fx::recipeUnpack01);
+    return true;
 }
 
 void ItemActions::craftItem() {
@@ -41,6 +42,7 @@ void ItemActions::craftItem() {
 void ItemActions::revealCrafted(std::size_t place) {
     if (!view_.selection.worn) {
         selector_.openWorn(categoryOf(view_.ui.playerInfo.inventory.items.at(place)));
+        tutorials_.onInventoryTap();
     }
     view_.grid.itemIcon(place).itemRecipe.remove();
     view_.descriptors.panel<ItemPanel>(Side::left)->showCrafted();

@@ -14,8 +14,8 @@ public:
     ItemActions(BackpackView& view, Selector& selector, Guides& guides, Tutorials& tutorials)
         : view_(view), selector_(selector), guides_(guides), tutorials_(tutorials) {}
 
-    /// Needs a recipe; without a free slot it offers the shop.
-    void unpackRecipe();
+    /// Needs a recipe; without a free slot it offers the shop. Returns whether the recipe was unpacked.
+    bool unpackRecipe();
     void craftItem();
     void equipItem();
     void trashItem();

@@ -10,13 +10,12 @@ namespace {
 
 constexpr double spacing = kit::inventoryObjectPosition::inventoryDescriptorObjectSpacing;
 constexpr kit::StripStyle stripStyle{.window = "itemHitPattern", .loopShift = -4, .repeatShift = 5, .longestRepeat = 7};
-constexpr double recipeScale = 0.9;
+constexpr double recipeScale = 1.1;
 constexpr double wordsOffset = 23;
 constexpr base::EnumMap<Raider, Color> wornTint{{{1, 0.66, 0.66}, {0.66, 1, 0.66}, {0.66, 0.66, 1}}};
 
 constexpr Vec2 directionPosition{0, 118.5};
 constexpr Vec2 directionTextOffset{-4, -1};
-constexpr Color directionPlateTint = Color::grey(0.15);
 constexpr Millis directionSlideTime = 500ms;
 constexpr Millis directionDelay = ItemPanel::directionLabelTime - directionSlideTime;
 
@@ -123,13 +122,6 @@ void ItemPanel::showCrafted() {
 void ItemPanel::showGearDirection(bool increased) {
     const Vec2 glowSize = ui_.art.screenSize("menus", "boostGlow");
     gearDirection_ = addGroup(directionPosition);
-    if (fusionButtonGroup) {
-        // The label lies over that button, whose words must not show through.
-        buildDialogueWindow(ui_, *gearDirection_,
-                            {.size = fusionButtonGroup->size(),
-                             .position = fusionButtonGroup->position() - directionPosition,
-                             .color = directionPlateTint});
-    }
     buildImageObject(ui_, *gearDirection_, {"menus", "boostGlow"}, {.size = glowSize});
     buildHeading(ui_, *gearDirection_, increased ? "increased" : "decreased", directionTextOffset);
     scope().transitionFrom(gearDirection_, {.x = glowSize.x,

@@ -23,13 +23,16 @@ constexpr base::EnumMap<Raider, Color> raiderTint{{{0.4, 0.2, 0.2}, {0.2, 0.4, 0
 constexpr double noneHeldAlpha = 0.25;
 constexpr double neededAlpha = 0.75;
 constexpr int currencySlotFrame = 2;
-constexpr Color currencySlotTint = Color::bytes(128, 104, 62);
-/// Paler than the slot's own tint, so that the material can still be told.
-constexpr Color metPictureTint{0.75, 1, 0.7};
-constexpr Color unmetPictureTint{1, 0.7, 0.65};
-constexpr double needBadgeRadius = 11;
-constexpr Vec2 needBadgePosition{-20, -20};
-constexpr Color needBadgeFill = Color::grey(0.06);
+/// The centres of a count of one digit, and of the needed count.
+constexpr Vec2 heldCountPosition{20, 20};
+constexpr double heldCountDigitShift = 5;
+constexpr Vec2 neededCountPosition{-24, -20};
+
+void centreLayers(kit::Label& label) {
+    for (const Ref<Node>& layer : label.children()) {
+        layer->anchor = {0.5, 0.5};
+    }
+}
 
 Color gearLevelColor(IconTint tint, bool isBest) {
     if (tint == IconTint::saturated) {
@@ -106,29 +109,29 @@ Portrait::Portrait(Group& parent, GameUi& ui, Raider raider, Color frameTint) : 
                                   {.size = portraitSize + indicatorMargin});
 }
 
-CounterSlot::CounterSlot(Group& parent, GameUi& ui, LootDrop counter)
-    : IngredientSlot(parent, ui, counter),
-      plainTint_(model::isMaterial(counter) ? colors::inventorySlotTintGrey : currencySlotTint),
-      greysWhenNone_(ui.tuning.inputVars.useAdvancedGraphicsFeatures) {
-    if (!model::isMaterial(counter)) {
+void showHeldCount(kit::Label& quantity, int held) {
+    const std::string text = std::to_string(held);
+    centreLayers(quantity);
+    quantity.setText(text);
+    quantity.setPosition(heldCountPosition - Vec2{heldCountDigitShift * static_cast<double>(text.size() - 1), 0});
+}
+
+CounterSlot::CounterSlot(Group& parent, GameUi& ui, LootDrop counter, Background look)
+    : IngredientSlot(parent, ui, counter), greysWhenNone_(ui.tuning.inputVars.useAdvancedGraphicsFeatures) {
+    if (look == Background::own && !model::isMaterial(counter)) {
         background->setFrame(ui.art.frame({"inventory", "inventorySlot", currencySlotFrame}));
+    } else {
+        plainTint_ = colors::inventorySlotTintGrey;
     }
-    // The needed count has the colour of its slot, and would be lost on it.
-    needBadge_ = add<engine::Circle>(needBadgeRadius, needBadgeFill);
-    needBadge_->setPosition(needBadgePosition);
-    needBadge_->strokeWidth = 1;
-    for (const Ref<Node>& layer : quantityNeeded->children()) {
-        layer->anchor = {0.5, 0.5};
-    }
-    quantityNeeded->setPosition(needBadgePosition);
-    quantityNeeded->toFront();
+    centreLayers(*quantityNeeded);
+    quantityNeeded->setPosition(neededCountPosition);
     showPlainCount(ui.playerInfo.inventory.count(counter));
 }
 
 void CounterSlot::showPlainCount(int held) {
-    quantity->setText(std::to_string(held));
-    quantityNeeded->isVisible = needBadge_->isVisible = false;
-    background->fill = plainTint_;
+    showHeldCount(*quantity, held);
+    quantityNeeded->isVisible = false;
+    background->fill = plainTint_.value_or(Color{});
     object->fill = {};
     object->alpha = held > 0 ? 1 : noneHeldAlpha;
     object->filter = held == 0 && greysWhenNone_ ? Filter::greyscale() : Filter{};
@@ -136,13 +139,11 @@ void CounterSlot::showPlainCount(int held) {
 
 void CounterSlot::showNeededCount(int held, int needed) {
     const bool met = needed <= held;
-    quantity->setText(std::to_string(held));
+    showHeldCount(*quantity, held);
     quantityNeeded->setText(std::to_string(needed));
-    quantityNeeded->isVisible = needBadge_->isVisible = true;
-    needBadge_->strokeColor = met ? colors::brightGreenText : colors::brightRedText;
-    quantityNeeded->setColor(needBadge_->strokeColor);
-    background->fill = met ? colors::inventorySlotTintGreen : colors::inventorySlotTintRed;
-    object->fill = met ? metPictureTint : unmetPictureTint;
+    quantityNeeded->isVisible = true;
+    quantityNeeded->setColor(met ? colors::brightGreenText : colors::brightRedText);
+    background->fill = object->fill = met ? colors::inventorySlotTintGreen : colors::inventorySlotTintRed;
     object->alpha = neededAlpha;
     object->filter = {};
 }

@@ -53,10 +53,16 @@ public:
     Ref<kit::NineSlice> indicator;
 };
 
+/// Writes a held count in the lower right corner of its slot, its longer numbers reaching farther left.
+void showHeldCount(kit::Label& quantity, int held);
+
 /// The slot of a currency or material.
 class CounterSlot : public kit::IngredientSlot {
 public:
-    CounterSlot(Group& parent, GameUi& ui, LootDrop counter);
+    /// The grid's currency slots have a background of their own; the tutorials' pictures show every slot grey.
+    enum class Background { own, grey };
+
+    CounterSlot(Group& parent, GameUi& ui, LootDrop counter, Background look = Background::own);
 
     /// Faded when none are held.
     void showPlainCount(int held);
@@ -64,9 +70,9 @@ public:
     void showNeededCount(int held, int needed);
 
 private:
-    Color plainTint_;
+    /// Unset where the background keeps its own colours.
+    std::optional<Color> plainTint_;
     bool greysWhenNone_;
-    Ref<engine::Circle> needBadge_;
 };
 
 }  // namespace backpack

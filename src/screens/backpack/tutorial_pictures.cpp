@@ -11,11 +11,13 @@ namespace {
 constexpr double slotPairX = 40;
 constexpr int stringHeld = 4;
 constexpr int stringNeeded = 5;
+constexpr Color stringSlotFill = Color::grey(0.4);
 constexpr double trashSlotScale = 0.8;
 
-constexpr kit::TutorialArrowOptions atGearLevel{.position = {53, -19}, .rotation = 90, .arrowRotation = 180};
-constexpr kit::TutorialArrowOptions atHeldCount{.position = {51, 20}, .rotation = 90, .arrowRotation = 180};
-constexpr kit::TutorialArrowOptions atNeededCount{.position = {-56, -20}, .rotation = -90, .arrowRotation = 180};
+/// From the centre of the icon or slot that they point into.
+constexpr kit::TutorialArrowOptions atGearLevel{.position = {45, -23}, .rotation = 90, .arrowRotation = 180};
+constexpr kit::TutorialArrowOptions atHeldCount{.position = {45, 17}, .rotation = 90, .arrowRotation = 180};
+constexpr kit::TutorialArrowOptions atNeededCount{.position = {-45, -23}, .rotation = -90, .arrowRotation = -180};
 
 struct SampleWeapon {
     std::string_view picture;
@@ -40,8 +42,12 @@ void sampleIcon(GameUi& ui, Group& parent, const SampleWeapon& sample, bool craf
     parent.add<GridIcon>(ui, item)->showTint(model::IconTint::saturated, sample.isBest);
 }
 
+Ref<CounterSlot> greySlot(GameUi& ui, Group& parent, LootDrop counter) {
+    return parent.add<CounterSlot>(ui, counter, CounterSlot::Background::grey);
+}
+
 void oneNeeded(GameUi& ui, Group& parent, LootDrop material, double x) {
-    const Ref<CounterSlot> slot = parent.add<CounterSlot>(ui, material);
+    const Ref<CounterSlot> slot = greySlot(ui, parent, material);
     slot->x = x;
     slot->showNeededCount(ui.playerInfo.inventory.count(material), 1);
 }
@@ -71,7 +77,7 @@ void redWeapon(GameUi& ui, Group& parent) {
 }
 
 void boneSlot(GameUi& ui, Group& parent) {
-    parent.add<CounterSlot>(ui, LootDrop::bone);
+    greySlot(ui, parent, LootDrop::bone);
 }
 
 void goldCoin(GameUi& ui, Group& parent) {
@@ -79,7 +85,7 @@ void goldCoin(GameUi& ui, Group& parent) {
 }
 
 void recipeSlot(GameUi& ui, Group& parent) {
-    parent.add<CounterSlot>(ui, LootDrop::recipe);
+    greySlot(ui, parent, LootDrop::recipe);
 }
 
 void boneMissing(GameUi& ui, Group& parent) {
@@ -92,7 +98,7 @@ void boneAndIronMet(GameUi& ui, Group& parent) {
 }
 
 void platinumGift(GameUi& ui, Group& parent) {
-    parent.add<CounterSlot>(ui, LootDrop::platinum)->showPlainCount(1);
+    greySlot(ui, parent, LootDrop::platinum)->showPlainCount(1);
 }
 
 void recipeIcon(GameUi& ui, Group& parent) {
@@ -110,12 +116,14 @@ void bestGearLevelNumber(GameUi& ui, Group& parent) {
 }
 
 void heldNumber(GameUi& ui, Group& parent) {
-    parent.add<CounterSlot>(ui, LootDrop::string)->showPlainCount(stringHeld);
+    const Ref<CounterSlot> slot = greySlot(ui, parent, LootDrop::string);
+    slot->showPlainCount(stringHeld);
+    slot->background->fill = stringSlotFill;
     buildTutorialArrow(ui, parent, atHeldCount);
 }
 
 void neededNumber(GameUi& ui, Group& parent) {
-    parent.add<CounterSlot>(ui, LootDrop::string)->showNeededCount(stringHeld, stringNeeded);
+    greySlot(ui, parent, LootDrop::string)->showNeededCount(stringHeld, stringNeeded);
     buildTutorialArrow(ui, parent, atNeededCount);
 }
 
@@ -144,7 +152,7 @@ void repeatPattern(GameUi& ui, Group& parent) {
 
 void loopPattern(GameUi& ui, Group& parent) {
     patternTiles(ui, parent, 3, -45);
-    patternSymbol(ui, parent, 1, 48);
+    patternSymbol(ui, parent, 1, 38);
 }
 
 }  // namespace backpack::pictures

@@ -7,6 +7,8 @@ namespace backpack {
 namespace {
 
 constexpr double nextButtonAboveBottom = 50;
+/// Where the NEXT button stands on the screen that the layout is drawn for.
+constexpr Vec2 designNextButton{kit::contentSize.x / 2, kit::contentSize.y - nextButtonAboveBottom};
 
 }  // namespace
 
@@ -63,12 +65,16 @@ void TutorialRunner::finishStep() {
         nextStep();
         return;
     }
-    pointAt(*pointer);
-    if (pointer->justLook) {
-        showNextOverlay();
-    } else {
-        view_.controls.find(pointer->control)->setEnabled(true);
+    if (pointer->carried) {
+        pointAt(*pointer, *showNextOverlay());
+        return;
+    }
+    pointAt(*pointer, view_.overlay);
+    if (pointer->control) {
+        view_.controls.find(*pointer->control)->setEnabled(true);
         waitingForControl_ = true;
+    } else {
+        showNextOverlay();
     }
 }
 
@@ -82,21 +88,14 @@ void TutorialRunner::nextStep() {
     }
 }
 
-void TutorialRunner::pointAt(const Pointer& pointer) {
-    tutorialArrow_ = buildTutorialArrow(view_.ui, view_.overlay,
-                                        {.rotation = pointer.rotation, .arrowRotation = pointer.arrowRotation});
-    // The control may still be sliding in.
-    const auto follow = [&arrow = *tutorialArrow_, target = view_.controls.find(pointer.control),
-                         offset = pointer.offset] {
-        if (target) {
-            arrow.setPosition(target->localToContent() + offset);
-        }
-    };
-    follow();
-    tutorialArrow_->scope().onFrame(follow);
+void TutorialRunner::pointAt(const Pointer& pointer, Group& parent) {
+    // The layout stands higher on a taller screen, and the arrow with it.
+    const Vec2 place = (pointer.carried ? designNextButton + pointer.at : pointer.at) - Vec2{0, view_.background.rise};
+    tutorialArrow_ = buildTutorialArrow(
+        view_.ui, parent, {.position = place, .rotation = pointer.rotation, .arrowRotation = pointer.arrowRotation});
 }
 
-void TutorialRunner::showNextOverlay() {
+Ref<Group> TutorialRunner::showNextOverlay() {
     GameUi& ui = view_.ui;
     const Box& screen = ui.screen.visibleArea;
     const Ref<Group> pause = view_.overlay.addGroup();
@@ -114,6 +113,7 @@ void TutorialRunner::showNextOverlay() {
         }
         return true;
     };
+    return pause;
 }
 
 void TutorialRunner::setFlag(Flagged moment, model::TutorialState state) {

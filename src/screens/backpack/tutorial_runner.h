@@ -22,8 +22,9 @@ private:
     void showTutorialStep();
     void finishStep();
     void nextStep();
-    void pointAt(const Pointer& pointer);
-    void showNextOverlay();
+    void pointAt(const Pointer& pointer, Group& parent);
+    /// Returns the group that holds the button and goes when it is tapped.
+    Ref<Group> showNextOverlay();
     void setFlag(Flagged moment, model::TutorialState state = model::TutorialState::done);
     [[nodiscard]] const TutorialStep& step() const { return script_[current_]; }
 

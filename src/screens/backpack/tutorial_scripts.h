@@ -8,8 +8,8 @@ namespace backpack::scripts {
 /// The first visit: filter, look, sell, unpack, buy, craft and equip.
 [[nodiscard]] TutorialScript basics();
 
-/// How to read the icons. `opener` is the control that gets an item onto the left panel.
-[[nodiscard]] TutorialScript intermediate(const BackpackControl& opener);
+/// How to read the icons. It opens the first item, or without items unpacks the recipe that it is given.
+[[nodiscard]] TutorialScript intermediate(bool hasItems);
 
 [[nodiscard]] TutorialScript fusionAnnouncement();
 /// Feeds the first two items to this raider's weapon, and ends with the popups of `weaponBasic`.

@@ -10,14 +10,15 @@ namespace backpack {
 using Picture = void (*)(GameUi&, Group&);
 
 struct Pointer {
-    BackpackControl control;
-    /// Of the arrow's centre from the control's.
-    Vec2 offset;
+    /// The control that the step switches on and waits for; without one the step ends with NEXT.
+    std::optional<BackpackControl> control;
+    /// Of the arrow's centre on the screen that the layout is drawn for, or from the NEXT button's centre if carried.
+    Vec2 at;
     /// Turns the arrow and the line along which it bobs; at 0 it points down.
     double rotation = 0;
     double arrowRotation = 180;
-    /// The control stays off and is only a landmark; the step ends with NEXT.
-    bool justLook = false;
+    /// Stands in the NEXT button's group and goes with it.
+    bool carried = false;
 };
 
 /// When a step's flag is set.

@@ -17,8 +17,7 @@ void Tutorials::start(BackpackLesson lesson) {
             runner_.run(scripts::basics(), [this] { finishBasics(); });
             break;
         case BackpackLesson::intermediate:
-            teach(scripts::intermediate(ui_.playerInfo.inventory.items.empty() ? BackpackControl(LootDrop::recipe)
-                                                                               : ItemSlot{0}));
+            teach(scripts::intermediate(!ui_.playerInfo.inventory.items.empty()));
             break;
         case BackpackLesson::fusionAnnouncement:
             runner_.run(scripts::fusionAnnouncement(), [this] { reenter(); });
@@ -47,13 +46,15 @@ void Tutorials::onEquipped(const InventoryItem& item) {
 }
 
 void Tutorials::advance() {
+    runner_.advance();
+}
+
+void Tutorials::onInventoryTap() {
     const model::Tutorials& flags = ui_.playerInfo.tutorials;
-    if (runner_.isRunning()) {
-        runner_.advance();
-    } else if (view_.selection.item && flags.isDone(Tutorial::inventoryIntermediate) &&
-               flags.isPending(Tutorial::inventoryIntermediate2)) {
-        // A record that was saved after that tutorial's first step takes it up with the next item opened.
-        TutorialScript rest = scripts::intermediate(ItemSlot{0});
+    if (!runner_.isRunning() && flags.isDone(Tutorial::inventoryIntermediate) &&
+        flags.isPending(Tutorial::inventoryIntermediate2)) {
+        // A record that was saved after that tutorial's first step takes it up from its second.
+        TutorialScript rest = scripts::intermediate(true);
         rest.erase(rest.begin());
         teach(std::move(rest));
     }

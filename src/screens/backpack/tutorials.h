@@ -16,6 +16,8 @@ public:
     void onEquipped(const InventoryItem& item);
     /// A tapped control has done its work.
     void advance();
+    /// An item, a worn item, a currency or a material has been opened or closed by a tap, outside fusion mode.
+    void onInventoryTap();
 
 private:
     void teach(TutorialScript script, Action afterwards = {});

@@ -81,6 +81,22 @@ TEST_F(Backpack, ARecipeBecomesWornGearWithEachStepSavedAtItsTap) {
     EXPECT_EQ(savedPlayer()->inventory.items.size(), 1U) << "trashing does not save";
 }
 
+TEST_F(Backpack, ACraftHoldsTheScreenLongerForEachPictureThatFlies) {
+    for (const auto& [bone, lockTime] : {std::pair{0, 2000ms}, {1, 2300ms}, {3, 2900ms}}) {
+        InventoryItem recipe = gear(cloak, 3, false);
+        recipe.ingredients = bone > 0 ? model::Ingredients{{LootDrop::bone, bone}} : model::Ingredients{};
+        inventory().items = {recipe};
+        inventory().bone = bone;
+        open();
+        use({ItemSlot{0}});
+        touch(craftItem);
+        expectLockedFor(lockTime);
+        EXPECT_TRUE(inventory().items[0].crafted && hasText("EQUIP"));
+        tapText("BACK");
+        ASSERT_TRUE(waitForScene("code.mainMenu"));
+    }
+}
+
 TEST_F(Backpack, GoldIsCountedUpAsItsCoinsFly) {
     inventory().platinum = 2;
     inventory().gold = 500;

@@ -78,6 +78,36 @@ TEST_F(BackpackTutorial, IntermediateWorksFromARecipeOrAnItem) {
     }
 }
 
+TEST_F(BackpackTutorial, IntermediateSavedHalfwayGoesOnASecondAfterAnyGridTap) {
+    struct Case {
+        std::vector<BackpackControl> taps;
+        bool goesOn;
+    };
+    const std::vector<Case> cases{{{ItemSlot{0}}, true},
+                                  {{LootDrop::iron}, true},
+                                  {{Raider::red, melee}, true},
+                                  {{Raider::red}, false},
+                                  {{ItemSlot{3}}, false}};
+    for (const auto& [taps, goesOn] : cases) {
+        markPending(Tutorial::inventoryIntermediate2, Tutorial::inventoryIntermediate2);
+        inventory().items = {gear(cloak, 3)};
+        open();
+        settle();
+        for (const BackpackControl& control : taps) {
+            touch(control);
+            wait(450ms);
+        }
+        wait(500ms);
+        EXPECT_FALSE(findText("the higher, the better"));
+        wait(150ms);
+        ASSERT_EQ(findText("the higher, the better").has_value(), goesOn) << taps.back().index();
+        playThrough();
+        EXPECT_EQ(isDone(Tutorial::inventoryIntermediate2), goesOn);
+        tapText("BACK");
+        ASSERT_TRUE(waitForScene("code.mainMenu"));
+    }
+}
+
 TEST_F(BackpackTutorial, FusionIsAnnouncedAndThenTaughtOnEachRaidersWeapon) {
     player().highestNormalDungeonCompleted = 3;
     for (int gearLevel = 5; const GearCategory category : {melee, ranged, spell}) {
