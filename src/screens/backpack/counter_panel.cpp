@@ -12,6 +12,8 @@ constexpr double shopIconScale = 0.5;
 /// The words stand on the body of the tag.
 constexpr double sellWordsX = -28;
 constexpr double buyWordsX = -23;
+constexpr double sellPriceX = 72;
+constexpr double buyPriceX = 36;
 constexpr double buyButtonX = 37;
 
 }  // namespace
@@ -43,7 +45,7 @@ void CounterPanel::addSellButton(Controls& controls, int price) {
                                                .iconScale = coinScale});
     buildImageObject(ui_, *button->backing, {"inventory", "tags"}, {.position = {sellWordsX, 0}});
     button->addWords(ui_.texts["sell"], ui_.texts["item"], sellWordsX);
-    button->addPrice(price);
+    button->addPrice(price, sellPriceX);
     button->placeUnderCaption(*this);
 }
 
@@ -61,7 +63,7 @@ void CounterPanel::addBuyButton(Controls& controls, LootDrop counter) {
     const std::string what = counter == LootDrop::gold ? fmt::format("{}x", purchase->quantity) : ui_.texts["item"];
     buyButtonGroup->addWords(ui_.texts["buy"], what, buyWordsX);
     if (purchase) {
-        buyButtonGroup->addPrice(purchase->price);
+        buyButtonGroup->addPrice(purchase->price, buyPriceX);
     }
 }
 

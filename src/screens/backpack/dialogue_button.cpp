@@ -10,8 +10,8 @@ constexpr Vec2 iconBoxSize{smallIconSize - 4, smallIconSize - 4};
 constexpr double iconBoxAlpha = 0.75;
 constexpr double lineFontSize = 26;
 constexpr double lineOffset = 11;
-/// The right end of the price, from the icon's centre.
-constexpr Vec2 pricePosition{20, 13};
+/// How far below the icon's centre the price stands.
+constexpr double priceBelowIcon = 13;
 constexpr double priceFontSize = 20;
 constexpr double headingFontSize = 40;
 
@@ -36,13 +36,12 @@ void DialogueButton::addWords(const std::string& upper, const std::string& lower
     addLine(lower, {centreX, lineOffset});
 }
 
-void DialogueButton::addPrice(int price) {
+void DialogueButton::addPrice(int price, double centreX) {
     textWithEffects(ui_, *this,
                     {.text = fmt::format("{}x", price),
-                     .position = icon->position() + pricePosition,
+                     .position = {centreX, icon->y + priceBelowIcon},
                      .fontSize = priceFontSize,
-                     .color = colors::greyText,
-                     .anchor = {1, 0.5}});
+                     .color = colors::greyText});
 }
 
 void DialogueButton::placeUnderCaption(const kit::Card& card) {

@@ -25,8 +25,8 @@ public:
 
     /// Two lines, centred on `centreX`.
     void addWords(const std::string& upper, const std::string& lower, double centreX);
-    /// In the corner of the icon.
-    void addPrice(int price);
+    /// Over the lower part of the icon, centred on `centreX`.
+    void addPrice(int price, double centreX);
     /// Moves it to the left end of the row under the card's caption.
     void placeUnderCaption(const kit::Card& card);
 

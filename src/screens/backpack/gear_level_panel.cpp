@@ -89,6 +89,14 @@ void GearLevelPanel::addTicker(int total, int delta, double width) {
         scope().every(
             tickerTimePerTick, [this, click] { ui_.sound.play(click); }, tickCount(delta));
     };
+    // The window's upper and lower rims lie over the column, so that the numbers go in and out under them and
+    // only the one in the middle shows.
+    const Ref<kit::NineSlice> rims = buildDialogueWindow(
+        ui_, *this, {.size = {width, bottomWindowHeight}, .position = {0, bottomWindowY}, .color = windowTint});
+    for (const std::size_t middle : {3, 4, 5}) {
+        rims->parts[middle]->isVisible = false;
+    }
+
     scope().transition(column, {.y = 0,
                                 .time = tickerTimePerTick * tickCount(delta),
                                 .delay = timeDelay,
