@@ -17,8 +17,9 @@ constexpr int dungeonsBeforeArrowRow = 3;
 
 constexpr Vec2 creditsPosition{-90, -1};
 constexpr Vec2 creditsSize{135, 52};
-/// From the lower right corner of the screen: the free spot above the end of the stamina meter.
-constexpr Vec2 versionOffset{-20, -62};
+/// From the lower right corner of the screen: the end of the status bar's name line, which only a very long name
+/// reaches, unlike the end of the platinum line below it.
+constexpr Vec2 versionOffset{-20, -96};
 
 void layOutCredits(PopupLayout& layout) {
     layout.line2.fontSize = 25;
@@ -127,11 +128,14 @@ void SettingsScreen::addCreditsRow() {
 }
 
 void SettingsScreen::showCredits() {
-    openPopup({.popupToBuild = "credits1",
-               .style = PopupStyle::tutorialTall,
-               .titleSize = 50,
-               .adjust = layOutCredits,
-               .enableButtons = enabler()});
+    const Ref<Popup> popup = openPopup({.popupToBuild = "credits1",
+                                        .style = PopupStyle::tutorialTall,
+                                        .titleSize = 50,
+                                        .adjust = layOutCredits,
+                                        .enableButtons = enabler()});
+    // The sliders and switches stay on, and the veil lets touches through to those beside the popup; a touch on the
+    // popup itself must not reach one hidden beneath it.
+    popup->notice->onTouch = [](const engine::TouchEvent&) { return true; };
 }
 
 }  // namespace menus

@@ -69,7 +69,10 @@ TEST_F(Settings, TheCreditsLockTheButtonsButLeaveTheSlidersFree) {
     press("CREDITS");
     EXPECT_EQ(driver().scene(), "code.settingsMenuA");
 
-    // Beside the popup, where only its veil lies over the slider.
+    // The popup itself covers the middle of the slider; only its veil lies over the slider's end.
+    tap(controlOf(0));
+    driver().drag({240, 208}, {100, 208}, 200ms);
+    EXPECT_EQ(player().soundFxVolume, 1);
     driver().drag({340, 208}, {0, 208}, 200ms);
     EXPECT_EQ(player().soundFxVolume, 0);
     EXPECT_TRUE(showsPopup("credits1"));
