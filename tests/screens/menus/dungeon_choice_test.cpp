@@ -112,6 +112,18 @@ TEST_F(DungeonChoice, TheToggleSwapsListsAndBackReturnsToTheOneLeft) {
     EXPECT_TRUE(lists(DungeonKind::special, 2));
 }
 
+TEST_F(DungeonChoice, TheCrankStopsWithTheRowsThatFitOnTheScreen) {
+    veteran(9);
+    ui().gotoScene(scenes::dungeonMenuA, kit::Change::forward);
+    ASSERT_EQ(computeDungeonWindow(player(), ui().tuning).ranges[DungeonKind::normal], (ShownRange{1, 6}));
+    // Seven rows with the spacer: the last is in place 1000 + 7 x 100 ms after the call.
+    wait(1650ms);
+    EXPECT_EQ(targetCount(), 0U);
+    wait(100ms);
+    EXPECT_GT(targetCount(), 0U);
+    EXPECT_EQ(lastCrankLength(), 1500ms);
+}
+
 TEST_F(DungeonChoice, DraggingARowScrollsAndOpensNothing) {
     veteran(9);
     open(scenes::dungeonMenuA);

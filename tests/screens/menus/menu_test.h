@@ -114,6 +114,17 @@ protected:
 
     std::size_t targetCount() { return driver().targets().size(); }
 
+    /// From the start of the last crank to the end of its stop.
+    engine::Millis lastCrankLength() {
+        const auto last = [&](std::string_view name) {
+            const auto& sounds = driver().sounds();
+            return std::ranges::find_if(sounds.rbegin(), sounds.rend(),
+                                        [&](const auto& played) { return played.path.find(name) != std::string::npos; })
+                ->at;
+        };
+        return last("crankStop") + ui().sound.duration(kit::Fx::crankStop01) - last("crankStart");
+    }
+
     bool sentEvent(std::string_view name) {
         return std::ranges::count(device().analytics.events, name, &host::LocalAnalytics::Event::name) > 0;
     }

@@ -37,6 +37,16 @@ TEST_F(Settings, ChangesApplyAtOnceAndAreSavedOnLeaving) {
     EXPECT_TRUE(savedPlayer()->tutorials.isPending(Tutorial::inventoryInstructionArrow));
 }
 
+TEST_F(Settings, TheRowsRiseInTurnWhileTheCrankTurns) {
+    veteran(3);
+    ui().gotoScene(scenes::settingsMenuA, kit::Change::forward);
+    wait(1350ms);
+    EXPECT_EQ(targetCount(), 3U) << "only the sliders and the switch, until the fourth row is in place";
+    wait(100ms);
+    EXPECT_EQ(targetCount(), 6U);
+    EXPECT_EQ(lastCrankLength(), 1400ms);
+}
+
 TEST_F(Settings, TheGameServicesSwitchFollowsTheService) {
     options.game.os = SystemOs::android;
     veteran(2);
