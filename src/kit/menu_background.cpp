@@ -21,6 +21,8 @@ constexpr double crestAlpha = 0.9;
 constexpr Millis crestTurnTime = 230000ms;
 
 constexpr Vec2 bannerSize{374, 100};
+/// Between the posts at the banner's ends.
+constexpr double titleRoom = 316;
 constexpr double longTitleLength = 16;
 constexpr double longTitleReduction = 3;
 
@@ -85,20 +87,19 @@ Ref<Image> buildSeparator(GameUi& ui, Group& parent, double top) {
                         {.position = {contentCentre.x, top + size.y / 2}, .size = size});
 }
 
-MenuBanner::MenuBanner(Group& parent, GameUi& ui, const std::string& title, double titleSize) : Group(parent) {
+MenuBanner::MenuBanner(Group& parent, GameUi& ui, const std::string& title, double titleSize)
+    : Group(parent), fontSize_(titleFontSize(ui, title, titleSize)), room_(ui.nw(titleRoom)) {
     setPosition({contentCentre.x, (ui.screen.separatorBottom(1) + ui.screen.separatorTop(2)) / 2});
     titleBannerImage = buildPicture(ui, *this, "art/menus/titleBar_banner.png", {.size = bannerSize, .scaled = true});
-    // A title too long for one line wraps in the banner's width.
-    titleBannerTextGroup = textWithEffects(ui, *this,
-                                           {.text = title,
-                                            .fontSize = titleFontSize(ui, title, titleSize),
-                                            .color = colors::whiteText,
-                                            .width = titleBannerImage->width,
-                                            .align = Align::center});
+    titleBannerTextGroup = textWithEffects(
+        ui, *this, {.text = title, .fontSize = fontSize_, .color = colors::whiteText, .align = Align::center});
+    titleBannerTextGroup->shrinkToWidth(room_);
 }
 
 void MenuBanner::setTitle(const std::string& title) {
+    titleBannerTextGroup->setFontSize(fontSize_);
     titleBannerTextGroup->setText(title);
+    titleBannerTextGroup->shrinkToWidth(room_);
 }
 
 Ref<MenuBanner> createMenuBanner(GameUi& ui, Group& parent, const std::string& title, double titleSize) {

@@ -23,11 +23,16 @@ class MenuBanner : public Group {
 public:
     MenuBanner(Group& parent, GameUi& ui, const std::string& title, double titleSize);
 
-    /// Keeps the font size that the first title was given.
+    /// Keeps the font size that the first title was given. Two lines of title never fit the banner, so one too
+    /// wide for it is drawn smaller.
     void setTitle(const std::string& title);
 
     Ref<Image> titleBannerImage;
     Ref<Label> titleBannerTextGroup;
+
+private:
+    double fontSize_;
+    double room_;
 };
 
 /// Placed as on a menu screen, between the first two separators. `titleSize` is passed through `nh`.

@@ -147,8 +147,7 @@ TEST_F(FrameTest, TheFrameFillsScreensOfAnyShape) {
     for (const host::PixelSize size : {host::PixelSize{384, 680}, {384, 860}, {600, 680}}) {
         options.game.size = size;
         skipTitle();
-        const MenuScene& frame =
-            openFrame({.title = "A Very Long Dungeon Name", .topButtons = {.back = scenes::mainMenu}});
+        MenuScene& frame = openFrame({.title = "A Very Long Dungeon Name", .topButtons = {.back = scenes::mainMenu}});
 
         const Box screen = ui().screen.visibleArea;
         const Box bar = frame.statusBar().contentBounds();
@@ -156,11 +155,16 @@ TEST_F(FrameTest, TheFrameFillsScreensOfAnyShape) {
         EXPECT_NEAR(bar.width(), screen.width(), 0.01);
         EXPECT_NEAR(frame.topButtons().contentBounds().left, screen.left, 0.01);
         EXPECT_NEAR(frame.topButtons().contentBounds().top, screen.top, 0.01);
-        // A title too long for the banner wraps in it rather than shrinking.
+        // Two lines of title would run out of the banner: one too wide for it is drawn smaller instead.
         const engine::Text& title = *frame.banner().titleBannerTextGroup->textObject;
-        EXPECT_EQ(title.lineCount(), size.width == 384 ? 2u : 1u);
-        EXPECT_LE(title.inkBounds().width(), frame.banner().titleBannerImage->width);
-        EXPECT_EQ(title.style().fontSize, ui().nh(24 >= ui().nw(16) ? 57 : 60));
+        const double titleSize = ui().nh(24 >= ui().nw(16) ? 57 : 60);
+        const double room = ui().nw(316);
+        EXPECT_EQ(title.lineCount(), 1u);
+        EXPECT_LT(title.style().fontSize, titleSize);
+        EXPECT_NEAR(title.width, room, 1e-6);
+        frame.banner().setTitle("Short Title");
+        EXPECT_EQ(title.style().fontSize, titleSize);
+        EXPECT_LT(title.width, room);
         EXPECT_FALSE(logged("Missing"));
         kill();
     }
