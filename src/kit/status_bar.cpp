@@ -22,6 +22,8 @@ constexpr Vec2 meterCentre{232, 95};
 constexpr double meterBorder = 2;
 constexpr double fontSize = 30;
 constexpr double meterFontSize = 15;
+/// Between the meter's text and its ends.
+constexpr double meterTextMargin = 4;
 
 constexpr Millis tickTime = 1000ms;
 
@@ -75,6 +77,7 @@ void StatusBar::buildMeter() {
     const Vec2 centre = ui_.screen.stretch(meterCentre);
     const Vec2 inside = ui_.screen.stretch(ui_.art.size(bar) - Vec2{meterBorder, meterBorder} * 2);
 
+    meterTextRoom_ = inside.x - ui_.nw(meterTextMargin) * 2;
     add<engine::Rect>(inside, colors::orangeText)->setPosition(centre);
     staminaBarFilled = buildImageObject(ui_, *this, bar, {.position = centre, .scaled = true});
     staminaBarEmpty = add<engine::Rect>(inside, colors::orangeDarkText);
@@ -100,7 +103,10 @@ void StatusBar::updatePlayerStatusBar() {
     staminaBarEmpty->width = (staminaBarFilled->width - ui_.nw(meterBorder) * 2) * std::min(emptyShare, 1.0);
     staminaBarEmpty->isVisible = emptyShare > 0;
     player.staminaTextString = updateStaminaText(stamina, staminaMax, ui_.tuning, ui_.texts);
+    // A long wait on a tall screen would run out of the meter.
+    staminaBarTextGroup->setFontSize(ui_.nh(meterFontSize));
     staminaBarTextGroup->setText(*player.staminaTextString);
+    staminaBarTextGroup->shrinkToWidth(meterTextRoom_);
 
     refillStamina(player, ui_.tuning);
 }

@@ -39,6 +39,7 @@ private:
     void updatePlayerStatusBar();
 
     GameUi& ui_;
+    double meterTextRoom_ = 0;
 };
 
 }  // namespace kit

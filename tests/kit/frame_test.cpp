@@ -93,6 +93,19 @@ TEST_F(FrameTest, TheBarDrawsItsStaminaOnceAndANameSmallerOnlyWhereItWouldRunOut
     }
 }
 
+TEST_F(FrameTest, TheStaminaTextStaysInsideItsMeter) {
+    // The longest text there is, on the tallest screen, and the usual one on the usual screen.
+    for (const auto& [height, staminaMax, shrinks] : {std::tuple{1600, 35000, true}, {680, 2000, false}}) {
+        options.game.size = host::PixelSize{height == 1600 ? 720 : 384, height};
+        startWithStamina(1000, staminaMax);
+        const StatusBar& bar = openFrame().statusBar();
+        const engine::Text& text = *bar.staminaBarTextGroup->textObject;
+        EXPECT_EQ(text.style().fontSize < ui().nh(15), shrinks) << text.text();
+        EXPECT_LT(text.width, bar.staminaBarFilled->width - ui().nw(4) * 2 + 1e-6) << text.text();
+        kill();
+    }
+}
+
 TEST_F(FrameTest, TimeAwayIsCreditedAfterARestart) {
     skipTitle();
     player().stamina = 100;
