@@ -164,7 +164,7 @@ Ref<CloseButton> buildCloseButton(GameUi& ui, Group& parent, Vec2 corner, Action
 }
 
 IngredientSlot::IngredientSlot(Group& parent, GameUi& ui, model::LootDrop drop) : Group(parent) {
-    background = buildImageObject(ui, *this, {"inventory", "inventorySlot"}, {.tint = colors::inventorySlotTintGrey});
+    background = buildImageObject(ui, *this, {"inventory", "inventorySlot"});
     selectedIndicator = buildImageObject(ui, *this, {"inventory", "iconInventorySelected"});
     selectedIndicator->isVisible = false;
     object = buildImageObject(ui, *this, imageOf(drop), {.scale = ingredientScale});
