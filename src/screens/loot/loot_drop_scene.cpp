@@ -1,5 +1,6 @@
 #include "screens/loot/loot_drop_scene.h"
 
+#include "engine/scheduler.h"
 #include "model/progress.h"
 #include "model/starter_pack.h"
 #include "screens/loot/bursts.h"
@@ -38,6 +39,8 @@ void LootDropScene::onWillHide() {
     // The store's button works beneath a lesson, which must not stay behind or come late.
     overlay().scope().cancelAll();
     overlay().removeChildren();
+    // The rays and arrows stand still while the screen leaves.
+    ui.scheduler.cancelAllTransitions();
 }
 
 void LootDropScene::awardLoot() {

@@ -1,5 +1,6 @@
 #include "screens/shop/item_store_scene.h"
 
+#include "engine/scheduler.h"
 #include "screens/shop/chest_purchase.h"
 #include "screens/shop/consumable_purchase.h"
 
@@ -44,6 +45,10 @@ void ItemStoreScene::onWillHide() {
     // Coins and sparkles that are still in the air would hang above the next screen.
     overlay().scope().cancelAll();
     overlay().removeChildren();
+    // The battle beneath keeps its own.
+    if (!params_.comeBackToGame) {
+        ui.scheduler.cancelAllTransitions();
+    }
 }
 
 void ItemStoreScene::showPlatinumRows(Action onArrived) {

@@ -28,7 +28,7 @@ void ShopList::loadShopList(kit::ShopList kind) {
         addPlank(*row);
         buildShopRow(ui_, *row, entry);
         addRowButton(*row, [this, key] { onRowPressed_(key); });
-        endMarkerY = y + ui_.nh(endMarkerDrop);
+        endMarkerY = y + endMarkerDrop;
         y += plankHeight + ui_.nh(boardGap);
     }
     addSpacer(endMarkerY);

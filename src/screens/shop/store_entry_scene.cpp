@@ -1,5 +1,6 @@
 #include "screens/shop/store_entry_scene.h"
 
+#include "engine/scheduler.h"
 #include "kit/choice_panel.h"
 
 namespace shop {
@@ -32,6 +33,11 @@ void StoreEntryScene::onDidShow() {
     } else {
         setChoiceEnabled(true);
     }
+}
+
+void StoreEntryScene::onWillHide() {
+    setChoiceEnabled(false);
+    ui.scheduler.cancelAllTransitions();
 }
 
 void StoreEntryScene::buildStoreChoicePanel() {

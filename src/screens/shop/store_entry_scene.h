@@ -15,7 +15,7 @@ public:
 
 private:
     void onDidShow() override;
-    void onWillHide() override { setChoiceEnabled(false); }
+    void onWillHide() override;
 
     void buildStoreChoicePanel();
     void setChoiceEnabled(bool enabled);

@@ -69,13 +69,13 @@ protected:
         ASSERT_TRUE(waitForText("\nCheck "));
     }
 
-    /// Where the pictures whose path holds `name` show, back to front.
-    std::vector<Vec2> placesOf(std::string_view name) {
-        std::vector<Vec2> places;
+    /// The pictures whose path holds `name` that show, back to front.
+    std::vector<const engine::Image*> picturesOf(std::string_view name) {
+        std::vector<const engine::Image*> pictures;
         const auto collect = [&](const auto& self, engine::Node& node) -> void {
             if (const auto* image = dynamic_cast<const engine::Image*>(&node)) {
                 if (image->isShown() && image->picture().find(name) != std::string_view::npos) {
-                    places.push_back({std::round(image->localToContent().x), std::round(image->localToContent().y)});
+                    pictures.push_back(image);
                 }
             } else if (const engine::Group* group = node.asGroup()) {
                 for (const auto& child : group->children()) {
@@ -84,7 +84,23 @@ protected:
             }
         };
         collect(collect, engine().stage().root());
+        return pictures;
+    }
+
+    std::vector<Vec2> placesOf(std::string_view name) {
+        std::vector<Vec2> places;
+        for (const engine::Image* image : picturesOf(name)) {
+            places.push_back({std::round(image->localToContent().x), std::round(image->localToContent().y)});
+        }
         return places;
+    }
+
+    std::vector<double> turnsOf(std::string_view name) {
+        std::vector<double> turns;
+        for (const engine::Image* image : picturesOf(name)) {
+            turns.push_back(image->rotation);
+        }
+        return turns;
     }
 
     std::vector<std::string> usableExits() {
@@ -152,6 +168,22 @@ TEST_F(LootDropTest, TwoTapsOpenEverythingAndChangeNothing) {
     EXPECT_EQ(player().inventory, awarded);
     tapText("BACKPACK");
     EXPECT_TRUE(waitForScene("code.backpack"));
+}
+
+TEST_F(LootDropTest, TheRaysStandStillWhileTheScreenLeaves) {
+    win({goldBag});
+    openEverything();
+    const std::vector<double> turning = turnsOf("menus/burst");
+    ASSERT_EQ(turning.size(), 2u);
+    wait(1s);
+    ASSERT_NE(turnsOf("menus/burst"), turning);
+
+    tapText("DUNGEON");
+    wait(100ms);
+    const std::vector<double> leaving = turnsOf("menus/burst");
+    wait(300ms);
+    EXPECT_EQ(turnsOf("menus/burst"), leaving);
+    EXPECT_TRUE(waitForScene("code.dungeonMenuA"));
 }
 
 TEST_F(LootDropTest, EachLessonLeavesOnlyItsOwnWayOn) {
