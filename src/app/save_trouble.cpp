@@ -32,6 +32,11 @@ SaveTroubleReport::SaveTroubleReport(kit::GameUi& ui, std::filesystem::path save
     : ui_(ui), saveDirectory_(std::move(saveDirectory)), errorLine_(std::move(errorLine)) {}
 
 void SaveTroubleReport::heard(const model::SaveTrouble& trouble) {
+    if (trouble.kind == model::SaveTrouble::Kind::savedAgain) {
+        // The progress is on the disk after all, so a notice that is still owed would only alarm.
+        noticeOwed_ = false;
+        return;
+    }
     const std::string file = (saveDirectory_ / trouble.fileName).string();
     const std::string reason = trouble.reason.empty() ? "" : fmt::format(" ({})", trouble.reason);
     if (trouble.kind == model::SaveTrouble::Kind::notSaved) {

@@ -15,7 +15,8 @@ public:
     SaveTroubleReport(kit::GameUi& ui, std::filesystem::path saveDirectory,
                       std::function<void(std::string_view)> errorLine);
 
-    /// Every trouble gets its line at once. The first failed save of a run is also owed a notice.
+    /// Every trouble gets its line at once. The first failed save of a run is also owed a notice, which a save that
+    /// works before the notice could be shown takes back.
     void heard(const model::SaveTrouble& trouble);
 
     /// Once a frame: shows the notice that is owed as soon as the screen is free for it, so that it never stands

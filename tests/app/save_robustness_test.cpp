@@ -327,5 +327,34 @@ TEST_F(SaveRobustness, AFailedSaveIsToldOnceWhenNoPopupIsOpenAndTheNoticeLocksNo
     EXPECT_FALSE(hasText("Not Saved"));
 }
 
+TEST_F(SaveRobustness, ASaveThatWorksBeforeTheNoticeCouldBeShownTakesTheNoticeBack) {
+    reachMainMenu();
+    const std::filesystem::path away = saves().string() + ".away";
+    const auto breakFolder = [&] {
+        std::filesystem::rename(saves(), away);
+        std::ofstream(saves()) << "a file where the folder was";
+    };
+    const auto mendFolder = [&] {
+        std::filesystem::remove(saves());
+        std::filesystem::rename(away, saves());
+    };
+    engine::Scene& menu = *engine().scenes().current();
+    kit::buildTutorialPopup(ui(), menu.overlay(), {.popupToBuild = "dataWipe1"});
+    wait(500ms);
+    breakFolder();
+    ui().savePlayerInfo();
+    mendFolder();
+    ui().savePlayerInfo();
+    tapText("OK");
+    wait(1s);
+    EXPECT_FALSE(hasText("Not Saved")) << "the progress is on the disk";
+
+    // The player has still not been told, so the next failure is.
+    breakFolder();
+    ui().savePlayerInfo();
+    ASSERT_TRUE(waitForText("Not Saved"));
+    mendFolder();
+}
+
 }  // namespace
 }  // namespace app

@@ -47,13 +47,17 @@ bool SaveFile::savePlayerInfo(const PlayerInfo& player) {
     }
     if (unusableSaveInPlace_ && files_.exists(saveFileName) && moveUnusableSaveAside() == saveFileName) {
         report({.fileName = saveFileName, .reason = "the unreadable save in its place cannot be moved aside"});
+        lastSaveFailed_ = true;
         return false;
     }
     unusableSaveInPlace_ = false;
     const bool saved = saveTable(player, saveFileName);
     if (!saved) {
         report({.fileName = saveFileName, .reason = files_.lastFault()});
+    } else if (lastSaveFailed_) {
+        report({.kind = SaveTrouble::Kind::savedAgain, .fileName = saveFileName});
     }
+    lastSaveFailed_ = !saved;
     return saved;
 }
 

@@ -26,8 +26,9 @@ struct LoadedPlayer {
 /// Something that the player has to hear of, since it costs or risks progress.
 struct SaveTrouble {
     enum class Kind {
-        setAside,  ///< The save could not be read or used, and a new player starts.
-        notSaved,  ///< The record did not reach the disk; the previous save is whole.
+        setAside,    ///< The save could not be read or used, and a new player starts.
+        notSaved,    ///< The record did not reach the disk; the previous save is whole.
+        savedAgain,  ///< A save reached the disk after one that had not: nothing is at risk any more.
     };
     Kind kind = Kind::notSaved;
     /// The name under which the unreadable save is kept, or the file that could not be written.
@@ -44,7 +45,7 @@ public:
     /// A save that cannot be read or used is moved to "upLink.dat.unreadable1", or the next free number.
     [[nodiscard]] LoadedPlayer loadPlayerData();
 
-    /// Hears of every save that is set aside and of every save point that fails.
+    /// Hears of every save that is set aside, of every save point that fails, and of the first that works again.
     void setTroubleListener(std::function<void(const SaveTrouble&)> listener) {
         troubleListener_ = std::move(listener);
     }
@@ -68,6 +69,7 @@ private:
     const Tuning& tuning_;
     const base::Log& log_;
     bool unusableSaveInPlace_ = false;  ///< Nothing is saved until it is out of the way.
+    bool lastSaveFailed_ = false;
     std::function<void(const SaveTrouble&)> troubleListener_;
 };
 

@@ -160,7 +160,7 @@ TEST_F(Title, AnUnreadableSaveIsSetAsideAndTheNoticeNamesWhereItIsKept) {
     launch();
     pressStart();
     EXPECT_TRUE(hasText("Cannot Load"));
-    EXPECT_TRUE(hasText("It is kept as upLink.dat.unreadable1, and a new party starts."));
+    EXPECT_TRUE(hasText("Kept as upLink.dat.unreadable1. A new party starts."));
     EXPECT_TRUE(logged("dunmarrow: the saved game"));
     EXPECT_TRUE(device().files.exists("upLink.dat.unreadable1"));
     tapText("OK");
