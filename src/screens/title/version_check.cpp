@@ -135,7 +135,7 @@ void VersionCheck::showUpdateNeeded(model::Seconds timeLeft) {
     const std::string time = timeLeftText(timeLeft, ui_.texts);
     // Either button leads to the store; only CANCEL lets the player come back and play.
     showAnswer({.popupToBuild = "updateNeeded1",
-                .adjust = [&](PopupLayout& layout) { layout.line2.text = time + layout.line2.text.value_or(""); },
+                .adjust = [time](PopupLayout& layout) { layout.line2.text = time + layout.line2.text.value_or(""); },
                 .hasCancelButton = true,
                 .cancelFunction = enableTitleButtons_,
                 .enableButtons = openStorePage_});
