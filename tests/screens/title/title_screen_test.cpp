@@ -183,6 +183,23 @@ TEST_F(Title, AReturningPhonePlayerLogsInAndHandsOnTheLaunchNotification) {
     EXPECT_TRUE(logged("Unmute Audio")) << "the listener outlives the title";
 }
 
+TEST_F(Title, ADesktopPlayerWithAnOlderSaveIsMigratedUnsavedAndStartsAtOnceWithoutACheckOrALogIn) {
+    for (const SystemOs os : {SystemOs::mac, SystemOs::win}) {
+        kill();
+        options.game.os = os;
+        prepareSave([](model::PlayerInfo& saved) { saved.gameSaveVersion = 34; });
+        const std::optional<std::string> before = device().files.read(model::saveFileName);
+        launch();
+        pressStart();
+        EXPECT_EQ(driver().scene(), "code.mainMenu") << nameOf(os);
+        EXPECT_EQ(player().gameSaveVersion, 35) << nameOf(os);
+        EXPECT_TRUE(logged("Updating Dungeons")) << nameOf(os);
+        EXPECT_FALSE(logged("Update: Check Start")) << nameOf(os);
+        EXPECT_EQ(eventsNamed("logIn"), 0) << nameOf(os);
+        EXPECT_EQ(device().files.read(model::saveFileName), before) << "the title saves nothing";
+    }
+}
+
 TEST_F(Title, ATouchThatSlidesOffStartDrawsSparksThatClearAway) {
     launch();
     wait(1s);
