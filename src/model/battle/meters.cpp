@@ -16,7 +16,7 @@ MeterChange updateHealth(Meter& health, bool& isAlive) {
     if (health.current == health.target) {
         return {};
     }
-    MeterChange change{.healthMoved = true};
+    MeterChange change{.healthMoved = true, .fromFull = health.current >= health.max};
     const bool lost = health.current > health.target;
     health.current = health.target;
     change.fell = isAlive && health.current <= 0;
@@ -37,18 +37,18 @@ void updateStamina(RaiderStats& raider, MeterChange& change) {
     stamina.current = std::clamp(stamina.target, stamina.current - step, stamina.current + step);
 }
 
-/// Counts a fall that a teammate could have undone. Returns whether the revive lesson is due.
+/// Counts a fall that a teammate could have undone. Returns whether the revive lesson is due, which depends on the
+/// falls of the last few levels rather than on this one.
 bool countFall(BattleState& battle) {
     const HintVars& hints = battle.tuning.inputVars.hintTracker;
     const HintRule& rule = hints.rules[Hint::reviveCharacter];
     const bool couldRevive = std::ranges::any_of(battle.battleStats.raiders, [&](const RaiderStats& raider) {
         return raider.health.target >= hints.healthToCountAsValid * raider.health.max;
     });
-    if (!couldRevive) {
-        return false;
-    }
     HintCounter& counter = battle.playerInfo.hintTracker[Hint::reviveCharacter];
-    ++counter.count;
+    if (couldRevive) {
+        ++counter.count;
+    }
     if (counter.revival != 0 || base::totalTableValues(counter.lastCounts) <= rule.threshold) {
         return false;
     }

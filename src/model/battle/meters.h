@@ -11,6 +11,8 @@ namespace model {
 /// What one update did to one raider or monster slot.
 struct MeterChange {
     bool healthMoved = false;
+    /// The health was full until this update, so its missing bar grows from nothing.
+    bool fromFull = false;
     bool struck = false;  ///< Hit by a tile, and still standing.
     bool fell = false;
     bool revived = false;

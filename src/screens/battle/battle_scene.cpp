@@ -62,8 +62,8 @@ void BattleScene::updateMeters() {
         views_.hud->portrait(raider).show(update.raiders[raider]);
     }
     for (int slot = 1; slot <= std::ssize(update.monsters); ++slot) {
-        if (update.monsters[slot - 1].healthMoved) {
-            views_.wave->showHealth(slot);
+        if (const model::MeterChange& change = update.monsters[slot - 1]; change.healthMoved) {
+            views_.wave->showHealth(slot, change.fromFull);
         }
     }
     if (state_.battleStats.isPartyDown()) {

@@ -21,9 +21,12 @@ void MissingBar::jumpTo(double missingFraction) {
     isVisible = missingFraction > 0;
 }
 
-void MissingBar::glideTo(double missingFraction, Millis time) {
+void MissingBar::glideTo(double missingFraction, Millis time, bool fromNothing) {
     cancelTransitions();
     isVisible = true;
+    if (fromNothing) {
+        yScale = leastScale;
+    }
     scope().transition(this, {.yScale = std::max(missingFraction, leastScale),
                               .time = time,
                               .onComplete = [this, missingFraction] { isVisible = missingFraction > 0; }});

@@ -11,7 +11,8 @@ public:
     MissingBar(Group& parent, double length, Color color);
 
     void jumpTo(double missingFraction);
-    void glideTo(double missingFraction, Millis time);
+    /// From where it stands, or from nothing.
+    void glideTo(double missingFraction, Millis time, bool fromNothing = false);
 };
 
 }  // namespace battle

@@ -39,8 +39,8 @@ MonsterBar::MonsterBar(Group& parent, const Context& context, const model::Monst
     }
 }
 
-void MonsterBar::showHealth(const model::Meter& health) {
-    missing_->glideTo(health.missingFraction(), context_.ui.tuning.tileGame.characterStatusReductionPeriod);
+void MonsterBar::showHealth(const model::Meter& health, bool fromFull) {
+    missing_->glideTo(health.missingFraction(), context_.ui.tuning.tileGame.characterStatusReductionPeriod, fromFull);
 }
 
 void MonsterBar::fadeTo(double alpha, Millis time) {

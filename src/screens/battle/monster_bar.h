@@ -11,7 +11,7 @@ public:
     /// `widthScale` narrows the bar, but not the row, to make room for the wave's other monsters.
     MonsterBar(Group& parent, const Context& context, const model::MonsterRecord& monster, double widthScale);
 
-    void showHealth(const model::Meter& health);
+    void showHealth(const model::Meter& health, bool fromFull);
     /// The row of special attacks always takes its own time.
     void fadeTo(double alpha, Millis time);
 

@@ -45,7 +45,7 @@ void Portrait::show(const model::MeterChange& change) {
     }
     if (change.healthMoved) {
         card_->health->glideTo(stats().health.missingFraction(),
-                               context_.ui.tuning.tileGame.characterStatusReductionPeriod);
+                               context_.ui.tuning.tileGame.characterStatusReductionPeriod, change.fromFull);
     }
     if (change.staminaMoved || change.revived) {
         card_->stamina->jumpTo(stats().stamina.missingFraction());

@@ -90,8 +90,8 @@ Ref<TargetView> WaveView::monster(int slot) const {
     return found == slots_.end() ? Ref<TargetView>() : found->second.monster;
 }
 
-void WaveView::showHealth(int slot) {
-    slots_.at(slot).bar->showHealth(context_.state.battleStats.monster(slot).health);
+void WaveView::showHealth(int slot, bool fromFull) {
+    slots_.at(slot).bar->showHealth(context_.state.battleStats.monster(slot).health, fromFull);
 }
 
 void WaveView::showReticle(int slot) {

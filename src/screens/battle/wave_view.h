@@ -25,7 +25,7 @@ public:
 
     /// Unset for an empty slot.
     Ref<TargetView> monster(int slot) const;
-    void showHealth(int slot);
+    void showHealth(int slot, bool fromFull);
 
     void showReticle(int slot);
     bool isReticleShown() const { return reticleSlot_ != 0; }

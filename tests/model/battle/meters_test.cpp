@@ -64,5 +64,15 @@ TEST_F(MetersTest, NeverRevivingBringsTheLessonOnce) {
     EXPECT_EQ(player.hintTracker[Hint::reviveCharacter].count, 2);
 }
 
+TEST_F(MetersTest, AFallThatNobodyCouldHaveUndoneIsNotCountedButStillBringsTheLesson) {
+    player.highestNormalDungeonCompleted = 5;
+    player.hintTracker[Hint::reviveCharacter].lastCounts = {1, 1};
+    raider(Raider::green).health.target = 24;
+    raider(Raider::blue).health.target = 24;
+    raider(Raider::red).health.target = 0;
+    EXPECT_TRUE(updateMeters(battle).showReviveLesson);
+    EXPECT_EQ(player.hintTracker[Hint::reviveCharacter].count, 0);
+}
+
 }  // namespace
 }  // namespace model

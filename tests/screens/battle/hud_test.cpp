@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "kit/colors.h"
 #include "screens/battle/battle_screen_test.h"
 
@@ -41,6 +43,24 @@ TEST_F(HudTest, AFallenRaiderKeepsItsMissingBarsInSightInGreyUntilItIsBack) {
     EXPECT_EQ(card.stamina->fill, kit::colors::characterBaseStaminaRed);
     EXPECT_EQ(card.portrait->filter.kind, Filter::Kind::none);
     EXPECT_DOUBLE_EQ(card.portrait->alpha, 1);
+}
+
+TEST_F(HudTest, AStrikeOnFullHealthGrowsTheMissingBarFromNothing) {
+    fight({wave({"wasp"})});
+    red().health.target = red().health.max / 2;
+    wait(1s);
+    // Healed to the full, and struck again while the bar is still on its way out.
+    red().health.target = red().health.max;
+    wait(40ms);
+    ASSERT_GT(redCard().health->yScale, 0.3);
+    red().health.target = red().health.max / 2;
+    double least = 1;
+    for (int sample = 0; sample < 20; ++sample) {
+        wait(10ms);
+        least = std::min(least, redCard().health->yScale);
+    }
+    EXPECT_DOUBLE_EQ(least, 0.01);
+    EXPECT_DOUBLE_EQ(redCard().health->yScale, 0.5);
 }
 
 }  // namespace
