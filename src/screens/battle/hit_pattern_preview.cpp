@@ -29,7 +29,6 @@ Ref<Image> buildEndMark(kit::GameUi& ui, Group& parent, bool loops) {
     const Vec2 scale = loops ? loopMarkScale : repeatMarkScale;
     mark->xScale = scale.x;
     mark->yScale = scale.y;
-    mark->toBack();
     return mark;
 }
 
@@ -54,6 +53,11 @@ HitPatternPreview::HitPatternPreview(Group& parent, kit::GameUi& ui, Raider raid
         image->x += (slot - (slotCount - 1) / 2.0) * slotPitch;
         image->alpha = 0;
         slots_.push_back(image);
+    }
+    // The loop mark leans over the pattern's last tile, which is to read as standing behind it.
+    if (loops && patternLength_ > 0 && patternLength_ < std::ssize(slots_)) {
+        slots_[patternLength_]->toBack();
+        slots_[patternLength_ - 1]->toBack();
     }
 }
 
