@@ -15,12 +15,14 @@ constexpr double buyWordsX = -23;
 constexpr double sellPriceX = 72;
 constexpr double buyPriceX = 36;
 constexpr double buyButtonX = 37;
+constexpr double captionBoxAlpha = 0.5;
+constexpr double descriptionLines = 6;
 
 }  // namespace
 
 CounterPanel::CounterPanel(Group& parent, GameUi& ui, Controls& controls, LootDrop counter) : Card(parent, ui) {
     const std::string name(base::nameOf(counter));
-    addCaption(ui.texts[name], ui.texts[name + "Text"]);
+    addCaption(ui.texts[name], ui.texts[name + "Text"], captionBoxAlpha, descriptionLines);
 
     itemIconGroup = buildIngredient(ui, *this, counter, iconPosition());
     itemIconGroup->background->fill = colors::inventorySlotTintGrey;

@@ -5,10 +5,13 @@
 namespace backpack {
 namespace {
 
+/// The sentence that says what the side shows has room for this many lines.
+constexpr double emptyPanelLines = 7.5;
+
 class EmptyPanel : public kit::Card {
 public:
     EmptyPanel(Group& parent, GameUi& ui, std::string_view textKey) : Card(parent, ui) {
-        addCaption(ui.texts.listEntry(textKey, 1), ui.texts.listEntry(textKey, 2), 1);
+        addCaption(ui.texts.listEntry(textKey, 1), ui.texts.listEntry(textKey, 2), 1, emptyPanelLines);
     }
 };
 

@@ -7,7 +7,8 @@ namespace backpack {
 namespace {
 
 constexpr double contentInset = 8;
-constexpr double bottomMargin = 16;
+/// To the lower edge of the 10 by 10 mark that ends the scrolling, 16 below the last row.
+constexpr double bottomMargin = 16 + 5;
 constexpr Vec2 backdropSize{grid::barWidth, 2 * slotSize.y + grid::gap};
 constexpr double backdropY = grid::firstRowY + grid::pitch.y / 2;
 constexpr Color backdropTint = Color::grey(0.4);

@@ -34,12 +34,14 @@ constexpr double tilePitch = 30;
 constexpr double tileScale = 0.8;
 constexpr double patternScale = 1.5;
 
-void sampleIcon(GameUi& ui, Group& parent, const SampleWeapon& sample, bool crafted) {
+Ref<GridIcon> sampleIcon(GameUi& ui, Group& parent, const SampleWeapon& sample, bool crafted) {
     const InventoryItem item{.foregroundImageSheetOptions = {"inventory", std::string(sample.picture)},
                              .backgroundImageSheetOptions = {"inventory", "iconBackground", sample.backgroundFrame},
                              .crafted = crafted,
                              .gearLevel = sample.gearLevel};
-    parent.add<GridIcon>(ui, item)->showTint(model::IconTint::saturated, sample.isBest);
+    Ref<GridIcon> icon = parent.add<GridIcon>(ui, item);
+    icon->showTint(model::IconTint::saturated, sample.isBest);
+    return icon;
 }
 
 Ref<CounterSlot> greySlot(GameUi& ui, Group& parent, LootDrop counter) {
@@ -50,6 +52,12 @@ void oneNeeded(GameUi& ui, Group& parent, LootDrop material, double x) {
     const Ref<CounterSlot> slot = greySlot(ui, parent, material);
     slot->x = x;
     slot->showNeededCount(ui.playerInfo.inventory.count(material), 1);
+}
+
+/// Inside the icon or slot, so that the number it points at is drawn over its tip and stays readable.
+void pointInto(GameUi& ui, Group& host, const kit::TutorialArrowOptions& arrow, kit::Label& number) {
+    buildTutorialArrow(ui, host, arrow);
+    number.toFront();
 }
 
 /// The window frames the first three tiles.
@@ -106,25 +114,26 @@ void recipeIcon(GameUi& ui, Group& parent) {
 }
 
 void gearLevelNumber(GameUi& ui, Group& parent) {
-    sampleIcon(ui, parent, knife, false);
-    buildTutorialArrow(ui, parent, atGearLevel);
+    GridIcon& icon = *sampleIcon(ui, parent, knife, false);
+    pointInto(ui, icon, atGearLevel, *icon.itemGearLevelText);
 }
 
 void bestGearLevelNumber(GameUi& ui, Group& parent) {
-    sampleIcon(ui, parent, hatchet, false);
-    buildTutorialArrow(ui, parent, atGearLevel);
+    GridIcon& icon = *sampleIcon(ui, parent, hatchet, false);
+    pointInto(ui, icon, atGearLevel, *icon.itemGearLevelText);
 }
 
 void heldNumber(GameUi& ui, Group& parent) {
     const Ref<CounterSlot> slot = greySlot(ui, parent, LootDrop::string);
     slot->showPlainCount(stringHeld);
     slot->background->fill = stringSlotFill;
-    buildTutorialArrow(ui, parent, atHeldCount);
+    pointInto(ui, *slot, atHeldCount, *slot->quantity);
 }
 
 void neededNumber(GameUi& ui, Group& parent) {
-    greySlot(ui, parent, LootDrop::string)->showNeededCount(stringHeld, stringNeeded);
-    buildTutorialArrow(ui, parent, atNeededCount);
+    const Ref<CounterSlot> slot = greySlot(ui, parent, LootDrop::string);
+    slot->showNeededCount(stringHeld, stringNeeded);
+    pointInto(ui, *slot, atNeededCount, *slot->quantityNeeded);
 }
 
 void trashCan(GameUi& ui, Group& parent) {
