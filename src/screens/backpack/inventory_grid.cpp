@@ -40,13 +40,15 @@ InventoryGrid::InventoryGrid(GameUi& ui, Group& parent, Controls& controls, cons
 }
 
 void InventoryGrid::rebuildItemIcons(std::size_t from) {
+    const model::PlayerInfo& player = ui_.playerInfo;
+    // During a visit the grid never loses slots, even when the items that called for them are gone.
+    const std::size_t slotCount = std::max(itemSlots_.size(), static_cast<std::size_t>(itemSlotCount(player)));
     for (; itemSlots_.size() > from; itemSlots_.pop_back()) {
         itemSlots_.back().remove();
     }
-    const model::PlayerInfo& player = ui_.playerInfo;
     const std::vector<InventoryItem>& items = player.inventory.items;
     itemCount_ = items.size();
-    while (std::ssize(itemSlots_) < itemSlotCount(player)) {
+    while (itemSlots_.size() < slotCount) {
         const ItemSlot slot{itemSlots_.size()};
         const Ref<Group> icon = slot.place < items.size()
                                     ? Ref<Group>(content_->add<GridIcon>(ui_, items[slot.place]))

@@ -172,6 +172,20 @@ TEST_F(Backpack, EveryWayOutOfFusionModeTakesGoAway) {
     EXPECT_EQ(inventory().items.size(), 1U);
 }
 
+TEST_F(Backpack, TheGridKeepsTheSlotsThatItsItemsOutgrewForTheVisit) {
+    player().inventorySlotsBase = 5;
+    player().inventorySlotsAdditional = 0;
+    inventory().items.assign(7, gear(cloak, 3));
+    open();
+    EXPECT_TRUE(scene()->locate(ItemSlot{9}));
+    EXPECT_FALSE(scene()->locate(ItemSlot{10}));
+    for (int trashed = 0; trashed < 3; ++trashed) {
+        use({ItemSlot{0}, trashItem});
+    }
+    ASSERT_EQ(inventory().items.size(), 4U);
+    EXPECT_TRUE(scene()->locate(ItemSlot{9}));
+}
+
 TEST_F(Backpack, AnItemDeliveredDuringAVisitGetsItsIcon) {
     open();
     inventory().items.push_back(gear(cloak, 9));
