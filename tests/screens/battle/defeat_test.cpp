@@ -50,6 +50,11 @@ TEST_F(DefeatTest, AnOverflowingBoardLosesTheLevel) {
     EXPECT_EQ(player().lastDungeonFailed, arena);
 }
 
+TEST_F(DefeatTest, TheOfferSaysWhatARevivalCosts) {
+    killParty();
+    EXPECT_TRUE(waitForText("Your Raiders have met defeat, but they can be revived for one platinum only!"));
+}
+
 TEST_F(DefeatTest, PlatinumRevivesThePartyInTheSameWave) {
     player().inventory.platinum = 1;
     killParty();
