@@ -85,4 +85,14 @@ void updateDungeonList(PlayerInfo& player, const DungeonWindow& window, const Du
     }
 }
 
+std::optional<DungeonEntry> updateDungeonList(PlayerInfo& player, DungeonKind kind, int number,
+                                              const DungeonCatalogue& catalogue, const Tuning& tuning,
+                                              const base::Log& log) {
+    if (!hasContent(player, log)) {
+        return std::nullopt;
+    }
+    grantSkippedDungeons(player, catalogue, tuning);
+    return catalogue.build(kind, number, tuning);
+}
+
 }  // namespace model
