@@ -167,6 +167,10 @@ TEST_F(DungeonLists, ASingleDungeonCountsTheDebugSwitchInTheRecordButLeavesTheLi
     EXPECT_EQ(times[2][4], second->levels[3].par);
     EXPECT_EQ(player.dungeonLists, lists);
     EXPECT_FALSE(updateDungeonList(player, DungeonKind::toll, 9, catalogue, tuning, log));
+
+    player.highestNormalDungeonCompleted = 7;
+    (void)updateDungeonList(player, DungeonKind::normal, 8, catalogue, tuning, log);
+    EXPECT_EQ(player.highestNormalDungeonCompleted, 7);
 }
 
 }  // namespace
