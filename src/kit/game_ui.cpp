@@ -35,7 +35,7 @@ GameUi::GameUi(const Needs& needs)
       catalogues(*catalogues_),
       art(contentDirectory_ + "/art", log),
       saveFile(services.files, tuning, log),
-      analytics(services.analytics, log),
+      analytics(services.analytics, log, tuning.storePrices),
       updateCheck({.player = playerInfo,
                    .saveFile = saveFile,
                    .tuning = tuning,

@@ -27,6 +27,7 @@ std::string analyticsDungeonId(const LevelId& id) {
 struct Sender {
     platform::Analytics& service;
     const base::Log& log;
+    const StorePrices& storePrices;
 
     void announce(std::string_view name) const { log.line("Analytics Event = {}", name); }
 
@@ -65,7 +66,7 @@ struct Sender {
         if (purchase.product == StoreKey::starterpack) {
             send("moneySpent", {{"starterpack", "1"}});
         } else if (isRealMoney(purchase.product)) {
-            send("moneySpent", {{"platinumBought", std::to_string(defaultStorePrices()[purchase.product].quantity)}});
+            send("moneySpent", {{"platinumBought", std::to_string(storePrices[purchase.product].quantity)}});
         }
     }
 
@@ -158,7 +159,7 @@ void Analytics::initAnalytics(platform::SystemOs systemOs, const platform::Setti
 }
 
 void Analytics::logAnalytics(const AnalyticsEvent& event) {
-    std::visit(Sender{service_, log_}, event);
+    std::visit(Sender{service_, log_, storePrices_}, event);
 }
 
 }  // namespace model

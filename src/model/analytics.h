@@ -6,6 +6,7 @@
 
 #include "base/log.h"
 #include "model/progress.h"
+#include "model/store_prices.h"
 #include "platform/analytics.h"
 #include "platform/settings.h"
 #include "platform/system_os.h"
@@ -85,7 +86,9 @@ using AnalyticsEvent = std::variant<event::NewPlayer, event::LogIn, event::Playe
 
 class Analytics {
 public:
-    Analytics(platform::Analytics& service, const base::Log& log) : service_(service), log_(log) {}
+    /// Reads the shop's catalogue as it stands when an event is sent.
+    Analytics(platform::Analytics& service, const base::Log& log, const StorePrices& storePrices)
+        : service_(service), log_(log), storePrices_(storePrices) {}
 
     /// Starts the service on Android, and on iPhone unless the debug buttons are on.
     void initAnalytics(platform::SystemOs systemOs, const platform::Settings::AnalyticsKeys& keys,
@@ -97,6 +100,7 @@ public:
 private:
     platform::Analytics& service_;
     const base::Log& log_;
+    const StorePrices& storePrices_;
 };
 
 }  // namespace model

@@ -5,6 +5,7 @@
 
 #include "base/easing.h"
 #include "base/numbers.h"
+#include "base/text.h"
 
 // Results are rounded at halves, so the order of the operations in this file is part of the game's balance.
 namespace model {
@@ -133,10 +134,15 @@ std::optional<ComboWindow> calculateCombo(Milliseconds now, Milliseconds previou
     return now - previous <= window ? std::optional(window) : std::nullopt;
 }
 
-double calculateDamageDealt(double damage, double damageAdd, double armor, int hit, double damageCombo) {
+double calculateDamageDealt(double damage, double damageAdd, double armor, int hit, double damageCombo,
+                            const base::Log& log) {
     const double force = damageCombo + damageAdd;
     const double factor = force / armor * force * 10 / force;
-    return std::max(minimumDamage, base::round((hit == 1 ? damage + damageAdd : damage) * factor));
+    const double dealt = std::max(minimumDamage, base::round((hit == 1 ? damage + damageAdd : damage) * factor));
+    log.line("Damage = {} / Damage added = {} / Armor = {} / Hit = {} / Combo damage = {} / Dealt = {}",
+             base::numberText(damage), base::numberText(damageAdd), base::numberText(armor), hit,
+             base::numberText(damageCombo), base::numberText(dealt));
+    return dealt;
 }
 
 double calculateStaminaLoss(double strength, double monsterArmor) {

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "base/log.h"
 #include "base/random.h"
 #include "model/monster.h"
 #include "model/player_info.h"
@@ -42,8 +43,9 @@ using ComboWindow = std::chrono::duration<double, std::milli>;
 [[nodiscard]] std::optional<ComboWindow> calculateCombo(Milliseconds now, Milliseconds previous, Milliseconds rowTick,
                                                         const Tuning& tuning);
 
-/// At least 1. `hit` counts from 1, and only the first hit adds `damageAdd` to the damage.
-[[nodiscard]] double calculateDamageDealt(double damage, double damageAdd, double armor, int hit, double damageCombo);
+/// At least 1. `hit` counts from 1, and only the first hit adds `damageAdd` to the damage. Logs its figures.
+[[nodiscard]] double calculateDamageDealt(double damage, double damageAdd, double armor, int hit, double damageCombo,
+                                          const base::Log& log);
 
 /// What one touch costs a raider.
 [[nodiscard]] double calculateStaminaLoss(double strength, double monsterArmor);

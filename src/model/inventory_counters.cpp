@@ -4,13 +4,14 @@
 
 namespace model {
 
-void addItemToInventory(PlayerInfo& player, LootDrop counter, int count) {
+void addItemToInventory(PlayerInfo& player, LootDrop counter, int count, std::optional<DungeonKind> recipeKind) {
     Inventory& inventory = player.inventory;
     const int added = std::max(0, std::min(count, maxCount - inventory.count(counter)));
     if (counter == LootDrop::recipe) {
         const LevelId& source = player.lastDungeonEntered;
         const int quality = source.type == DungeonKind::normal ? source.dungeon : player.nextNormalDungeon();
-        inventory.recipes.insert(inventory.recipes.end(), added, {.type = source.type, .quality = quality});
+        inventory.recipes.insert(inventory.recipes.end(), added,
+                                 {.type = recipeKind.value_or(source.type), .quality = quality});
     } else if (const auto member = counterMember(counter)) {
         inventory.*member += added;
     }

@@ -36,10 +36,12 @@ void carryProgressOver(const DungeonEntry& old, DungeonEntry& rebuilt) {
 }
 
 /// A list that is missing, or of which nothing is left, starts again from the first dungeons of its kind.
-DungeonList rebuildList(const DungeonList& old, DungeonKind kind, const Catalogues& catalogues, const Tuning& tuning) {
+DungeonList rebuildList(PlayerInfo& player, DungeonKind kind, const Catalogues& catalogues, const Tuning& tuning,
+                        const base::Log& log) {
     DungeonList list;
-    for (const DungeonEntry& entry : old) {
-        if (std::optional<DungeonEntry> rebuilt = catalogues.dungeons.build(kind, entry.dungeon.index, tuning)) {
+    for (const DungeonEntry& entry : player.dungeonLists[kind]) {
+        if (std::optional<DungeonEntry> rebuilt =
+                updateDungeonList(player, kind, entry.dungeon.index, catalogues.dungeons, tuning, log)) {
             carryProgressOver(entry, list.emplace_back(*std::move(rebuilt)));
         }
     }
@@ -104,20 +106,20 @@ PlayerInfo buildNewPlayer(const NewRecordOptions& options, const Catalogues& cat
     return player;
 }
 
-void migrateSaveData(PlayerInfo& player, const Catalogues& catalogues, const Tuning& tuning) {
+void migrateSaveData(PlayerInfo& player, const Catalogues& catalogues, const Tuning& tuning, const base::Log& log) {
     player.gameSaveVersion = tuning.inputVars.gameSaveVersion;
     for (const DungeonKind kind : allOf<DungeonKind>) {
-        player.dungeonLists[kind] = rebuildList(player.dungeonLists[kind], kind, catalogues, tuning);
+        player.dungeonLists[kind] = rebuildList(player, kind, catalogues, tuning, log);
         completeBestTimes(player.dungeonTimes[kind], player.dungeonLists[kind]);
     }
     addLaterTutorials(player.tutorials);
     recalculatePlayerStats(player, tuning);
 }
 
-bool migrateIfOlder(PlayerInfo& player, const Catalogues& catalogues, const Tuning& tuning) {
+bool migrateIfOlder(PlayerInfo& player, const Catalogues& catalogues, const Tuning& tuning, const base::Log& log) {
     const bool isOlder = player.gameSaveVersion < tuning.inputVars.gameSaveVersion;
     if (isOlder) {
-        migrateSaveData(player, catalogues, tuning);
+        migrateSaveData(player, catalogues, tuning, log);
     }
     return isOlder;
 }
@@ -132,7 +134,7 @@ StartingPlayer loadOrBuildPlayer(SaveFile& saveFile, const NewRecordOptions& opt
                 .wipedTutorials = std::move(loaded.wipedTutorials),
                 .unreadableKeptAs = std::move(loaded.unreadableKeptAs)};
     }
-    if (migrateIfOlder(*loaded.record, catalogues, tuning)) {
+    if (migrateIfOlder(*loaded.record, catalogues, tuning, log)) {
         log.line("Updating Dungeons");
     }
     abandonBasicsTutorial(*loaded.record);

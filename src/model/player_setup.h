@@ -22,10 +22,10 @@ void recalculatePlayerStats(PlayerInfo& player, const Tuning& tuning);
 
 /// Rebuilds the cached dungeons from today's content, keeping the progress made in them, and stamps the current
 /// format. A dungeon that the content no longer has is dropped. Refills stamina.
-void migrateSaveData(PlayerInfo& player, const Catalogues& catalogues, const Tuning& tuning);
+void migrateSaveData(PlayerInfo& player, const Catalogues& catalogues, const Tuning& tuning, const base::Log& log);
 
 /// Makes any record that a `SaveFile` has loaded playable. True when that took a migration.
-bool migrateIfOlder(PlayerInfo& player, const Catalogues& catalogues, const Tuning& tuning);
+bool migrateIfOlder(PlayerInfo& player, const Catalogues& catalogues, const Tuning& tuning, const base::Log& log);
 
 struct StartingPlayer {
     PlayerInfo playerInfo;

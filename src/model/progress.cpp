@@ -99,14 +99,14 @@ std::optional<EntryRefusal> checkDungeonRequirementsForEntry(const PlayerInfo& p
     return std::nullopt;
 }
 
-StaminaUseReport subtractStamina(PlayerInfo& player, int amount, const base::Log& log) {
+StaminaUseReport subtractStamina(PlayerInfo& player, int amount, Milliseconds reductionTime, const base::Log& log) {
     const auto share = [&] {
         return base::round(base::normalizeNumber(player.stamina, player.staminaBase + player.staminaBought), 2);
     };
     const double before = share();
     player.stamina -= amount;
     const double after = share();
-    log.line("Stamina removed = {}", amount);
+    log.line("Stamina removed = {}, reduction time = {} ms", amount, reductionTime.count());
     return {.staminaStart = before,
             .staminaLeft = after,
             .staminaRemoved = base::round(before - after, 2),

@@ -34,7 +34,15 @@ struct StaminaUseReport {
     int gearLevel = 0;
 };
 
-/// Does not check the balance: the entry check comes first.
-StaminaUseReport subtractStamina(PlayerInfo& player, int amount, const base::Log& log);
+/// How long the meter takes to show a level's cost, which every entry passes.
+inline constexpr Milliseconds staminaReductionTime{1000};
+
+/// Takes the amount at once, whatever `reductionTime` says, and does not check the balance: the entry check comes
+/// first.
+StaminaUseReport subtractStamina(PlayerInfo& player, int amount, Milliseconds reductionTime, const base::Log& log);
+
+inline StaminaUseReport subtractStamina(PlayerInfo& player, int amount, const base::Log& log) {
+    return subtractStamina(player, amount, staminaReductionTime, log);
+}
 
 }  // namespace model

@@ -1,5 +1,6 @@
 #include "model/store_prices.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace model {
@@ -17,6 +18,31 @@ StorePriceEntry platinumPack(int platinum, std::string priceText, int bonusGold 
 
 StorePriceEntry goods(ShopItem item, int quantity, int price, LootDrop currency = LootDrop::platinum) {
     return {.item = item, .quantity = quantity, .price = price, .currency = currency, .loaded = true};
+}
+
+using Vars = PurchasedItemsVars;
+
+/// The keys of a material's two prices: its name followed by "SellPrice" and by "BuyPrice".
+struct MaterialPrices {
+    LootDrop material = LootDrop::string;
+    int Vars::*sell = nullptr;
+    int Vars::*buy = nullptr;
+};
+
+constexpr MaterialPrices materialPrices[]{
+    {LootDrop::string, &Vars::stringSellPrice, &Vars::stringBuyPrice},
+    {LootDrop::pelt, &Vars::peltSellPrice, &Vars::peltBuyPrice},
+    {LootDrop::bone, &Vars::boneSellPrice, &Vars::boneBuyPrice},
+    {LootDrop::cloth, &Vars::clothSellPrice, &Vars::clothBuyPrice},
+    {LootDrop::iron, &Vars::ironSellPrice, &Vars::ironBuyPrice},
+    {LootDrop::wood, &Vars::woodSellPrice, &Vars::woodBuyPrice},
+    {LootDrop::rock, &Vars::rockSellPrice, &Vars::rockBuyPrice},
+};
+
+/// 0 for a counter that has no such key.
+int priceOf(const Vars& vars, LootDrop counter, int Vars::*MaterialPrices::*key) {
+    const auto* prices = std::ranges::find(materialPrices, counter, &MaterialPrices::material);
+    return prices != std::ranges::end(materialPrices) ? vars.*(prices->*key) : 0;
 }
 
 }  // namespace
@@ -61,6 +87,14 @@ StorePrices defaultStorePrices() {
         }
     }
     return prices;
+}
+
+int PurchasedItemsVars::sellPrice(LootDrop counter) const {
+    return counter == LootDrop::platinum ? platinumSellPrice : priceOf(*this, counter, &MaterialPrices::sell);
+}
+
+int PurchasedItemsVars::buyPrice(LootDrop counter) const {
+    return priceOf(*this, counter, &MaterialPrices::buy);
 }
 
 }  // namespace model

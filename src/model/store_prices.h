@@ -84,11 +84,23 @@ struct BoughtChestVars {
 };
 
 struct PurchasedItemsVars {
-    // In gold. All materials cost the same, which the backpack's advice relies on, and its first tutorial needs
-    // one gold plus a sold bone to buy a bone.
+    // In gold, each counter by its own key. The backpack's first tutorial needs one gold plus a sold bone to buy a
+    // bone.
     int platinumSellPrice = 10;
-    int materialSellPrice = 1;
-    int materialBuyPrice = 2;
+    int stringSellPrice = 1;
+    int stringBuyPrice = 2;
+    int peltSellPrice = 1;
+    int peltBuyPrice = 2;
+    int boneSellPrice = 1;
+    int boneBuyPrice = 2;
+    int clothSellPrice = 1;
+    int clothBuyPrice = 2;
+    int ironSellPrice = 1;
+    int ironBuyPrice = 2;
+    int woodSellPrice = 1;
+    int woodBuyPrice = 2;
+    int rockSellPrice = 1;
+    int rockBuyPrice = 2;
 
     int goldExchangeRate = 10;  ///< Gold received for `goldBuyPrice` platinum.
     int goldBuyPrice = 1;
@@ -117,10 +129,10 @@ struct PurchasedItemsVars {
     }};
     bool bronzeChestItemsAreCrafted = false;
 
-    /// Gold received for one platinum or one unit of a material.
-    [[nodiscard]] int sellPrice(LootDrop counter) const {
-        return counter == LootDrop::platinum ? platinumSellPrice : materialSellPrice;
-    }
+    /// Gold received for one platinum or one unit of a material; 0 for what cannot be sold.
+    [[nodiscard]] int sellPrice(LootDrop counter) const;
+    /// Gold paid for one unit of a material; 0 for what the backpack does not sell.
+    [[nodiscard]] int buyPrice(LootDrop counter) const;
 };
 
 }  // namespace model

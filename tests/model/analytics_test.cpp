@@ -47,11 +47,21 @@ TEST(Analytics, EventsReachTheServiceUnderItsNames) {
          "weaponPattern001 attacks=3.3 damage=7 hitPattern=1;weaponPattern020 attacks=4 damage=8 hitPattern=2;"
          "weaponPattern100 attacks=5 damage=9 hitPattern=4;"},
     };
+    const StorePrices prices = defaultStorePrices();
     for (const auto& [event, expected] : cases) {
         RecordingService service;
-        Analytics(service, silent).logAnalytics(event);
+        Analytics(service, silent, prices).logAnalytics(event);
         EXPECT_EQ(service.heard, expected);
     }
+}
+
+TEST(Analytics, APurchaseReportsThePlatinumThatTheCatalogueSellsNow) {
+    StorePrices prices = defaultStorePrices();
+    RecordingService service;
+    Analytics analytics(service, silent, prices);
+    prices[StoreKey::platinumten].quantity = 12;
+    analytics.logAnalytics(event::MoneySpent{StoreKey::platinumten});
+    EXPECT_EQ(service.heard, "moneySpent platinumBought=12;");
 }
 
 TEST(Analytics, StartsOnlyOnPhonesWithTheKeyOfTheBuild) {
@@ -69,7 +79,8 @@ TEST(Analytics, StartsOnlyOnPhonesWithTheKeyOfTheBuild) {
         RecordingService service;
         Tuning tuning;
         tuning.inputVars.drawDebugButtons = row.debugging;
-        Analytics(service, silent).initAnalytics(row.systemOs, {"debug", "release", "apple"}, tuning);
+        Analytics(service, silent, tuning.storePrices)
+            .initAnalytics(row.systemOs, {"debug", "release", "apple"}, tuning);
         EXPECT_EQ(service.heard, row.key);
     }
 }

@@ -91,10 +91,14 @@ TEST_F(Formulas, TheComboWindowFollowsTheRowTickAndIncludesItsEnd) {
 }
 
 TEST(Blows, DamageAndStamina) {
-    EXPECT_EQ(calculateDamageDealt(10, 5, 50, 1, 2), 21);
-    EXPECT_EQ(calculateDamageDealt(10, 5, 50, 2, 2), 14);
-    EXPECT_EQ(calculateDamageDealt(10, 0, 40, 1, 10), 25);
-    EXPECT_EQ(calculateDamageDealt(1, 0, 1000, 1, 1), 1);
+    std::vector<std::string> logged;
+    const base::Log log([&](std::string_view line) { logged.emplace_back(line); });
+    EXPECT_EQ(calculateDamageDealt(10, 5, 50, 1, 2, log), 21);
+    EXPECT_EQ(calculateDamageDealt(10, 5, 50, 2, 2, log), 14);
+    EXPECT_EQ(calculateDamageDealt(10, 0, 40, 1, 10, log), 25);
+    EXPECT_EQ(calculateDamageDealt(1, 0, 1000, 1, 1, log), 1);
+    ASSERT_EQ(logged.size(), 4U);
+    EXPECT_EQ(logged[1], "Damage = 10 / Damage added = 5 / Armor = 50 / Hit = 2 / Combo damage = 2 / Dealt = 14");
     EXPECT_EQ(calculateStaminaLoss(10, 25), 3);
     EXPECT_EQ(calculateStaminaGain(10, 25, 4), 12);
 }
@@ -137,8 +141,11 @@ TEST_F(Formulas, TheTuningKeepsWhatTheScreensRelyOn) {
 
     const PurchasedItemsVars& prices = tuning.purchasedItemsVars;
     EXPECT_EQ(prices.continueGamePrice, 1);
-    EXPECT_GE(1 + prices.materialSellPrice, prices.materialBuyPrice);
-    EXPECT_LE(prices.materialSellPrice, prices.materialBuyPrice);
+    EXPECT_GE(1 + prices.sellPrice(LootDrop::bone), prices.buyPrice(LootDrop::bone));
+    for (const LootDrop material : materials) {
+        EXPECT_GT(prices.sellPrice(material), 0) << nameOf(material);
+        EXPECT_LE(prices.sellPrice(material), prices.buyPrice(material)) << nameOf(material);
+    }
     EXPECT_THAT(prices.starterPackItems.size(), testing::AnyOf(2, 4));
     for (const ShopItem& item : prices.starterPackItems) {
         EXPECT_EQ(chestTierOf(item).has_value(), &item == &prices.starterPackItems.back());

@@ -12,11 +12,13 @@ TEST_F(Belongings, RecipesRememberWhereTheyWereWonAndLeaveOldestFirst) {
     player.highestNormalDungeonCompleted = 4;
     player.lastDungeonEntered = {DungeonKind::normal, 7};
     addItemToInventory(player, LootDrop::recipe, 3);
+    addItemToInventory(player, LootDrop::recipe, 1, DungeonKind::toll);
     player.lastDungeonEntered = {DungeonKind::special, 2};
     addItemToInventory(player, LootDrop::recipe);
     removeItemFromInventory(player, LootDrop::recipe, 2, log);
     EXPECT_THAT(player.inventory.recipes,
-                ElementsAre(UnopenedRecipe{DungeonKind::normal, 7}, UnopenedRecipe{DungeonKind::special, 5}));
+                ElementsAre(UnopenedRecipe{DungeonKind::normal, 7}, UnopenedRecipe{DungeonKind::toll, 7},
+                            UnopenedRecipe{DungeonKind::special, 5}));
     EXPECT_TRUE(logged.empty());
 }
 

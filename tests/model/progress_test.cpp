@@ -88,8 +88,9 @@ TEST_F(Progress, SpentStaminaIsReportedAsSharesOfTheMeter) {
     player.staminaBase = 300;
     player.staminaBought = 200;
     player.stamina = 400;
-    EXPECT_THAT(subtractStamina(player, 100, log), testing::FieldsAre(0.8, 0.6, 0.2, 9));
+    EXPECT_THAT(subtractStamina(player, 100, Milliseconds(1500), log), testing::FieldsAre(0.8, 0.6, 0.2, 9));
     EXPECT_EQ(player.stamina, 300);
+    EXPECT_THAT(logged, testing::ElementsAre("Stamina removed = 100, reduction time = 1500 ms"));
 }
 
 TEST(DifficultyLamps, GoByGearLevelOrAreFixed) {

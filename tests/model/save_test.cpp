@@ -87,7 +87,7 @@ protected:
 
     /// Whatever the loader lets through has to survive the rules and another save.
     void expectPlayable(PlayerInfo loaded) {
-        migrateIfOlder(loaded, catalogues, tuning);
+        migrateIfOlder(loaded, catalogues, tuning, log);
         checkForHint(loaded, tuning, random, {});
         setTollWaitTime(loaded, loaded.lastDungeonEntered, start, tuning, {});
         (void)nextDungeonIsLockedMission(loaded, tuning, {});

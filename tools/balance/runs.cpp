@@ -78,7 +78,7 @@ Levels tryEveryLevel(const Arrivals& arrivals, int lag, bot::Pace pace, std::uin
 
 }  // namespace
 
-Runs playAll(int seeds, int jobs) {
+Runs playAll(int seeds, int jobs, std::uint64_t firstSeed) {
     const auto count = static_cast<std::size_t>(seeds);
     Runs runs{.skilled = std::vector<CampaignRun>(count),
               .casual = std::vector<CampaignRun>(count),
@@ -89,7 +89,7 @@ Runs playAll(int seeds, int jobs) {
     std::vector<Job> campaigns;
     std::vector<Job> trials;
     for (std::size_t run = 0; run < count; ++run) {
-        const std::uint64_t seed = run + 1;
+        const std::uint64_t seed = firstSeed + run;
         campaigns.emplace_back([&, run, seed] {
             const auto keep = [&](const model::PlayerInfo& record) { arrivals[run].push_back(record); };
             runs.skilled[run] = playCampaign({.seed = seed, .untilDungeon = lastDungeon, .onDungeonClear = keep});

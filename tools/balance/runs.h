@@ -27,7 +27,7 @@ struct Runs {
     std::vector<Levels> lagging;
 };
 
-/// Plays seeds 1 to `seeds`, up to `jobs` games at a time.
-[[nodiscard]] Runs playAll(int seeds, int jobs);
+/// Plays `seeds` seeds from `firstSeed` on, up to `jobs` games at a time.
+[[nodiscard]] Runs playAll(int seeds, int jobs, std::uint64_t firstSeed = 1);
 
 }  // namespace balance

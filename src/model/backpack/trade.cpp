@@ -19,7 +19,7 @@ std::optional<Trade> purchaseOf(LootDrop counter, const PurchasedItemsVars& pric
                      .quantity = prices.goldExchangeRate};
     }
     if (isMaterial(counter)) {
-        return Trade{.paidIn = LootDrop::gold, .price = prices.materialBuyPrice, .received = counter};
+        return Trade{.paidIn = LootDrop::gold, .price = prices.buyPrice(counter), .received = counter};
     }
     return std::nullopt;
 }

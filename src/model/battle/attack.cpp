@@ -81,7 +81,7 @@ double hitDamage(const BattleState& battle, Raider raider, int tileIndex) {
     }
     const CharacterStats& stats = battle.playerInfo.characters[raider];
     return calculateDamageDealt(weaponTest ? stats.damageCombo : stats.damage, stats.damageAdd,
-                                battle.targetMonster()->armor, tileIndex, stats.damageCombo);
+                                battle.targetMonster()->armor, tileIndex, stats.damageCombo, battle.log);
 }
 
 /// Decides which of the group's tiles hit, and lands them if the raider has one more tap's worth of stamina.

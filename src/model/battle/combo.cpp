@@ -72,7 +72,7 @@ ComboRelease comboAttack(BattleState& battle) {
         if (battle.battleStats.raiders[raider].isAlive) {
             const CharacterStats& stats = battle.playerInfo.characters[raider];
             const double damage = calculateDamageDealt(stats.damageCombo, stats.damageAdd,
-                                                       battle.targetMonster()->armor, 1, stats.damageCombo);
+                                                       battle.targetMonster()->armor, 1, stats.damageCombo, battle.log);
             health.changeStat(-damage);
             release.hits.push_back({slot, raider, damage});
         }

@@ -57,7 +57,8 @@ Strike strikeRaiders(BattleState& battle, Cell cell, Volley& volley) {
             continue;
         }
         const double weapon = monster->weapon.damage;
-        const double whole = calculateDamageDealt(weapon, 0, battle.playerInfo.characters[raider].armor, 1, weapon);
+        const double whole =
+            calculateDamageDealt(weapon, 0, battle.playerInfo.characters[raider].armor, 1, weapon, battle.log);
         const double damage = shared ? base::round(whole / 3) : whole;
         stats.health.changeStat(-damage * multiplier);
         stats.health.changed = true;

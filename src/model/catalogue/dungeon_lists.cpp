@@ -13,13 +13,14 @@ bool hasContent(const PlayerInfo& player, const base::Log& log) {
     return true;
 }
 
-/// The record's side of the `setDungeonsComplete` debug switch; the catalogue builds those dungeons as cleared.
+/// The record's side of the `setDungeonsComplete` debug switch; the catalogue builds those dungeons as cleared. The
+/// player's own progress past them stands.
 void grantSkippedDungeons(PlayerInfo& player, const DungeonCatalogue& catalogue, const Tuning& tuning) {
     const int skipped = tuning.inputVars.setDungeonsComplete;
     if (skipped <= 0) {
         return;
     }
-    player.highestNormalDungeonCompleted = skipped;
+    player.highestNormalDungeonCompleted = std::max(player.highestNormalDungeonCompleted, skipped);
     for (int number = 1; number <= std::min(skipped, catalogue.count(DungeonKind::normal)); ++number) {
         const std::optional<DungeonEntry> entry = catalogue.build(DungeonKind::normal, number, tuning);
         for (const DungeonLevel& level : entry->levels) {
@@ -83,6 +84,16 @@ void updateDungeonList(PlayerInfo& player, const DungeonWindow& window, const Du
         }
         renumber(list);
     }
+}
+
+std::optional<DungeonEntry> updateDungeonList(PlayerInfo& player, DungeonKind kind, int number,
+                                              const DungeonCatalogue& catalogue, const Tuning& tuning,
+                                              const base::Log& log) {
+    if (!hasContent(player, log)) {
+        return std::nullopt;
+    }
+    grantSkippedDungeons(player, catalogue, tuning);
+    return catalogue.build(kind, number, tuning);
 }
 
 }  // namespace model

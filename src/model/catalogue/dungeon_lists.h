@@ -19,4 +19,10 @@ void updateDungeonList(PlayerInfo& player, const DungeonCatalogue& catalogue, co
 void updateDungeonList(PlayerInfo& player, const DungeonWindow& window, const DungeonCatalogue& catalogue,
                        const Tuning& tuning, const base::Log& log);
 
+/// A fresh dungeon of that kind and number, or nothing if there is none; the lists are left as they are. Whoever puts
+/// it in a list has to `renumber` that list.
+[[nodiscard]] std::optional<DungeonEntry> updateDungeonList(PlayerInfo& player, DungeonKind kind, int number,
+                                                            const DungeonCatalogue& catalogue, const Tuning& tuning,
+                                                            const base::Log& log);
+
 }  // namespace model

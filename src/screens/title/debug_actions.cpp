@@ -84,7 +84,7 @@ void DebugActions::copySavedGame() {
 
 void DebugActions::restoreSavedGame() {
     if (std::optional<model::PlayerInfo> backup = ui_.saveFile.loadTable(backupFileName)) {
-        model::migrateIfOlder(*backup, ui_.catalogues, ui_.tuning);
+        model::migrateIfOlder(*backup, ui_.catalogues, ui_.tuning, ui_.log);
         ui_.playerInfo = *std::move(backup);
         ui_.savePlayerInfo();
     }

@@ -87,13 +87,18 @@ TEST_F(BackpackActions, EquippingSendsTheOldItemToTheEndAndUpdatesTheParty) {
 }
 
 TEST_F(BackpackActions, TradesGoThroughAtTheExactPriceAndNotBelowIt) {
-    const PurchasedItemsVars& prices = tuning.purchasedItemsVars;
-    inventory.gold = prices.materialBuyPrice - 1;
+    PurchasedItemsVars& prices = tuning.purchasedItemsVars;
+    prices.peltBuyPrice = 5;
+    prices.peltSellPrice = 3;
+    inventory.gold = prices.peltBuyPrice - 1;
     EXPECT_FALSE(makeTrade(player, *purchaseOf(LootDrop::pelt, prices), log));
     EXPECT_FALSE(makeTrade(player, *saleOf(LootDrop::pelt, prices), log));
     inventory.gold += 1;
     EXPECT_TRUE(makeTrade(player, *purchaseOf(LootDrop::pelt, prices), log));
     EXPECT_EQ(std::pair(inventory.gold, inventory.pelt), std::pair(0, 1));
+    EXPECT_TRUE(makeTrade(player, *saleOf(LootDrop::pelt, prices), log));
+    EXPECT_EQ(std::pair(inventory.gold, inventory.pelt), std::pair(3, 0));
+    EXPECT_EQ(purchaseOf(LootDrop::bone, prices)->price, 2) << "each material has its own price";
 
     EXPECT_FALSE(saleOf(LootDrop::gold, prices) || saleOf(LootDrop::recipe, prices));
     EXPECT_FALSE(purchaseOf(LootDrop::platinum, prices) || purchaseOf(LootDrop::recipe, prices));

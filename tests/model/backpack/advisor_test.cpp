@@ -49,7 +49,9 @@ TEST_F(Advisor, PrefersUnpackingToEquippingToCrafting) {
 TEST_F(Advisor, FindsTheGoldForTheCheapestCraft) {
     carry(spell, 20).ingredients = {{LootDrop::rock, 9}};
     carry(melee, 11).ingredients = {{LootDrop::string, 1}, {LootDrop::bone, 1}};
-    inventory.gold = 2 * tuning.purchasedItemsVars.materialBuyPrice - tuning.purchasedItemsVars.materialSellPrice;
+    PurchasedItemsVars& prices = tuning.purchasedItemsVars;
+    prices.stringBuyPrice = prices.boneBuyPrice + 1;
+    inventory.gold = prices.stringBuyPrice + prices.boneBuyPrice - prices.woodSellPrice;
     inventory.wood = 8;
     EXPECT_TRUE(advises({}, std::nullopt)) << "the first eight of a material are not spare";
 
@@ -59,7 +61,7 @@ TEST_F(Advisor, FindsTheGoldForTheCheapestCraft) {
     inventory.platinum = 1;
     EXPECT_TRUE(advises({.item = 1, .counter = LootDrop::wood}, LootDrop::platinum));
     EXPECT_TRUE(advises({.item = 1, .counter = LootDrop::platinum}, sellItem));
-    inventory.gold += tuning.purchasedItemsVars.materialSellPrice;
+    inventory.gold += prices.woodSellPrice;
     EXPECT_TRUE(advises({.item = 1, .counter = LootDrop::string}, LootDrop::bone));
     EXPECT_TRUE(advises({.item = 1, .counter = LootDrop::bone}, buyItem));
 }

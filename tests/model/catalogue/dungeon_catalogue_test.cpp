@@ -152,5 +152,26 @@ TEST_F(DungeonLists, TheDebugSwitchClearsDungeonsAndKeepsRealTimes) {
     EXPECT_EQ(times[1][2], 122s);
 }
 
+TEST_F(DungeonLists, ASingleDungeonCountsTheDebugSwitchInTheRecordButLeavesTheLists) {
+    tuning.inputVars.setDungeonsComplete = 2;
+    const auto lists = player.dungeonLists;
+    DungeonTimes& times = player.dungeonTimes[DungeonKind::normal];
+    times[1][1] = 5s;
+
+    const std::optional<DungeonEntry> second =
+        updateDungeonList(player, DungeonKind::normal, 2, catalogue, tuning, log);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->dungeon.status, ProgressStatus::clear);
+    EXPECT_EQ(player.highestNormalDungeonCompleted, 2);
+    EXPECT_EQ(times[1][1], 5s);
+    EXPECT_EQ(times[2][4], second->levels[3].par);
+    EXPECT_EQ(player.dungeonLists, lists);
+    EXPECT_FALSE(updateDungeonList(player, DungeonKind::toll, 9, catalogue, tuning, log));
+
+    player.highestNormalDungeonCompleted = 7;
+    (void)updateDungeonList(player, DungeonKind::normal, 8, catalogue, tuning, log);
+    EXPECT_EQ(player.highestNormalDungeonCompleted, 7);
+}
+
 }  // namespace
 }  // namespace model

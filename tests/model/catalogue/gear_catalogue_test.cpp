@@ -115,7 +115,7 @@ TEST(GearCatalogue, WeaponsKeepPaceWithMonstersAndEachFusionIsAGain) {
         const double monster = gearLevel * 330.0 / 99;
         const int damageAdd = build(GearCategory::itemRed, gearLevel).damage;
         const double unfused = typicalDamage(*weapon.hitPatterns[0]);
-        EXPECT_NEAR(monster / calculateDamageDealt(unfused, damageAdd, monster, 1, weapon.dmgBase), 10, 3);
+        EXPECT_NEAR(monster / calculateDamageDealt(unfused, damageAdd, monster, 1, weapon.dmgBase, {}), 10, 3);
 
         double best = unfused;
         for (const std::optional<HitPatternEntry>& entry : weapon.hitPatterns | std::views::drop(1)) {

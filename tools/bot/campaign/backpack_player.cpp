@@ -33,15 +33,15 @@ std::optional<Vec2> tradeForIngredients(const Screen& screen, const BackpackSigh
     int balance = gold;
     for (const LootDrop material : model::materials) {
         const int spare = sight.counters[material].spare();
-        balance += spare * (spare > 0 ? prices.materialSellPrice : prices.materialBuyPrice);
+        balance += spare * (spare > 0 ? prices.sellPrice(material) : prices.buyPrice(material));
     }
     if (balance < 0) {
         return std::nullopt;
     }
     const auto [scarcest, commonest] =
         std::ranges::minmax(model::materials, {}, [&](LootDrop material) { return sight.counters[material].spare(); });
-    return gold >= prices.materialBuyPrice ? trade(screen, sight.counters[scarcest], "BUY")
-                                           : trade(screen, sight.counters[commonest], "SELL");
+    return gold >= prices.buyPrice(scarcest) ? trade(screen, sight.counters[scarcest], "BUY")
+                                             : trade(screen, sight.counters[commonest], "SELL");
 }
 
 std::optional<Vec2> fillFusionSlots(const Screen& screen, const BackpackSight& sight,
