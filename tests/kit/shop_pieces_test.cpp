@@ -19,7 +19,8 @@ TEST_F(ShopPiecesTest, AnIconsValueIsSizedAndPlacedByItsTextStyle) {
         double x;
     };
     const Case cases[]{
-        // A price in the store's money shrinks as it grows longer; a single character keeps the size its icon record gives.
+        // A price in the store's money shrinks as it grows longer; a single character keeps the size its icon record
+        // gives.
         {IconTextStyle::dollars, "$", 30, 10},
         {IconTextStyle::dollars, "$0.99", 28, 10},
         {IconTextStyle::dollars, "$19.99", 24, 10},
