@@ -49,7 +49,8 @@ std::string_view kindOf(const json& example) {
 }
 
 /// The first value that is not of the kind that the game expects there. Keys that it does not know are left to
-/// `requireKnownKeys`.
+/// `requireKnownKeys`, which reads the merged result: a table such as the achievement ids is empty by default and takes
+/// any key.
 void requireKnownKinds(const json& given, const json& known, const std::string& path) {
     for (const auto& [key, value] : given.items()) {
         if (!known.contains(key)) {

@@ -91,9 +91,9 @@ MenuBanner::MenuBanner(Group& parent, GameUi& ui, const std::string& title, doub
     : Group(parent), fontSize_(titleFontSize(ui, title, titleSize)), room_(ui.nw(titleRoom)) {
     setPosition({contentCentre.x, (ui.screen.separatorBottom(1) + ui.screen.separatorTop(2)) / 2});
     titleBannerImage = buildPicture(ui, *this, "art/menus/titleBar_banner.png", {.size = bannerSize, .scaled = true});
-    titleBannerTextGroup = textWithEffects(
-        ui, *this, {.text = title, .fontSize = fontSize_, .color = colors::whiteText, .align = Align::center});
-    titleBannerTextGroup->shrinkToWidth(room_);
+    titleBannerTextGroup =
+        textWithEffects(ui, *this, {.fontSize = fontSize_, .color = colors::whiteText, .align = Align::center});
+    setTitle(title);
 }
 
 void MenuBanner::setTitle(const std::string& title) {
