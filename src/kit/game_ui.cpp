@@ -74,7 +74,8 @@ void GameUi::localizeText(const std::string& language) {
     const int staminaBonus = model::shownStamina(tuning.storePrices[model::StoreKey::staminaAdd].quantity, tuning);
     texts = Texts::load(contentDirectory_ + "/texts/" + language,
                         {{"platinumSellPrice", std::to_string(tuning.purchasedItemsVars.platinumSellPrice)},
-                         {"staminaBonus", std::to_string(staminaBonus)}});
+                         {"staminaBonus", std::to_string(staminaBonus)}},
+                        isDesktop() ? Texts::Pointer::mouse : Texts::Pointer::finger);
 }
 
 engine::SceneChange GameUi::change(Change kind) const {

@@ -41,13 +41,36 @@ std::vector<std::optional<std::string>> popupLines(const std::string& stem, cons
     return result;
 }
 
+template <typename Table>
+void replaceFrom(Table& table, Table&& replacements, bool replaces) {
+    for (auto& [key, value] : replacements) {
+        const auto found = table.find(key);
+        if (found == table.end()) {
+            throw std::runtime_error(fmt::format("\"{}\" replaces no text", key));
+        }
+        if (replaces) {
+            found->second = std::move(value);
+        }
+    }
+}
+
 }  // namespace
 
-Texts Texts::load(const std::string& folder, const Values& values) {
+Texts Texts::load(const std::string& folder, const Values& values, Pointer pointer) {
     Texts texts;
+    Table<std::string> mouseMain;
+    Table<std::vector<std::optional<std::string>>> mouseTutorials;
     forEachJsonFile(folder, [&](const std::filesystem::path&, const nlohmann::json& table) {
         for (const auto& [key, value] : table.items()) {
-            if (key == "tutorialText") {
+            if (key == "textWithMouse") {
+                for (const auto& [name, text] : value.items()) {
+                    addOnce(mouseMain, name, withValues(text.get<std::string>(), values));
+                }
+            } else if (key == "tutorialTextWithMouse") {
+                for (const auto& [stem, lines] : value.items()) {
+                    addOnce(mouseTutorials, stem, popupLines(stem, lines));
+                }
+            } else if (key == "tutorialText") {
                 for (const auto& [stem, lines] : value.items()) {
                     addOnce(texts.tutorials_, stem, popupLines(stem, lines));
                 }
@@ -62,6 +85,9 @@ Texts Texts::load(const std::string& folder, const Values& values) {
             }
         }
     });
+    // Checked on every platform, so that a phone's build finds a mouse text that has lost its original.
+    replaceFrom(texts.main_, std::move(mouseMain), pointer == Pointer::mouse);
+    replaceFrom(texts.tutorials_, std::move(mouseTutorials), pointer == Pointer::mouse);
     return texts;
 }
 

@@ -12,6 +12,8 @@ namespace kit {
 
 /// All files of a language's folder are merged. In each, a string is a main text and an array a list;
 /// "modifierText" holds dungeon tags by key and "tutorialText" the lines of popups by stem, `null` leaving one out.
+/// Where the player has a mouse, "textWithMouse" and "tutorialTextWithMouse" replace main texts and tutorial lines
+/// that speak of tapping and swiping; each of their keys must have a text of its own.
 ///
 /// A key without a text yields an empty one.
 class Texts {
@@ -19,8 +21,11 @@ public:
     /// What stands in for "{name}" in the main texts.
     using Values = std::map<std::string, std::string>;
 
+    enum class Pointer { finger, mouse };
+
     /// Throws `std::runtime_error`, naming the file, when one is malformed or repeats a key.
-    [[nodiscard]] static Texts load(const std::string& folder, const Values& values = {});
+    [[nodiscard]] static Texts load(const std::string& folder, const Values& values = {},
+                                    Pointer pointer = Pointer::finger);
 
     [[nodiscard]] std::string operator[](std::string_view key) const;
     [[nodiscard]] std::optional<std::string> find(std::string_view key) const;

@@ -44,6 +44,24 @@ TEST_F(TablesTest, TextsOfAFolderAreMergedAndMissingOnesAreEmpty) {
     EXPECT_EQ(texts.tutorialLine("b1", 2), "");
 }
 
+TEST_F(TablesTest, AMouseHasItsOwnWordsForTouchesAndEachReplacesAText) {
+    const std::string folder = folderWith(
+        {{"a.json", R"({"hint": "Tap it", "tutorialText": {"a1": ["Go", "Swipe up"]}})"},
+         {"b.json", R"({"textWithMouse": {"hint": "Click it"}, "tutorialTextWithMouse": {"a1": ["Go", "Drag up"]}})"}});
+    const Texts finger = Texts::load(folder);
+    const Texts mouse = Texts::load(folder, {}, Texts::Pointer::mouse);
+
+    EXPECT_EQ(finger["hint"], "Tap it");
+    EXPECT_EQ(finger.tutorialLine("a1", 2), "Swipe up");
+    EXPECT_EQ(mouse["hint"], "Click it");
+    EXPECT_EQ(mouse.tutorialLine("a1", 2), "Drag up");
+    EXPECT_THAT(
+        [&] {
+            return Texts::load(folderWith({{"a.json", R"({"textWithMouse": {"lost": "Click"}})"}}));
+        },
+        ThrowsMessage<std::runtime_error>(HasSubstr("\"lost\" replaces no text")));
+}
+
 TEST_F(TablesTest, ABrokenTableNamesItsFile) {
     const auto namesTheFile = ThrowsMessage<std::runtime_error>(HasSubstr("b.json"));
     for (const char* texts : {"{", "[]", R"({"ok": "again"})", R"({"n": 5})", R"({"tutorialText": {"a": "x"}})"}) {
