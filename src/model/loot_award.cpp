@@ -6,6 +6,18 @@
 #include "model/inventory_counters.h"
 
 namespace model {
+namespace {
+
+void removeLevelChests(PlayerInfo& player, const LevelId& won) {
+    DungeonList& list = player.dungeonLists[won.type];
+    const auto entry = std::find_if(list.rbegin(), list.rend(),
+                                    [&](const DungeonEntry& cached) { return cached.dungeon.index == won.dungeon; });
+    if (entry != list.rend() && won.level >= 1 && won.level <= std::ssize(entry->levels)) {
+        removeChests(entry->levels[won.level - 1]);
+    }
+}
+
+}  // namespace
 
 std::vector<RolledContainer> rollLoot(const std::vector<LootContainer>& loot, const Tuning& tuning,
                                       base::Random& random) {
@@ -24,9 +36,7 @@ bool holdsRecipe(const std::vector<RolledContainer>& loot) {
 }
 
 void awardLoot(PlayerInfo& player, const LevelId& won, const std::vector<RolledContainer>& loot) {
-    if (DungeonLevel* level = findLevel(player, won)) {
-        removeChests(*level);
-    }
+    removeLevelChests(player, won);
     for (const RolledContainer& rolled : loot) {
         for (const LootDrop drop : rolled.contents) {
             addItemToInventory(player, drop);

@@ -19,7 +19,8 @@ struct RolledContainer {
 
 [[nodiscard]] bool holdsRecipe(const std::vector<RolledContainer>& loot);
 
-/// Adds every drop to the inventory, and takes the chests out of the level so that a replay has none.
+/// Adds every drop to the inventory, and takes the chests out of the level so that a replay has none. Where a save
+/// lists the dungeon twice, its last entry is the one that loses them.
 void awardLoot(PlayerInfo& player, const LevelId& won, const std::vector<RolledContainer>& loot);
 
 /// "won" for the win that made the level clear, else "repeat". The level's best time has to be stored by now.
