@@ -44,10 +44,11 @@ InventoryItem RecipeResolver::openBoughtChest(ChestTier tier, const PlayerInfo& 
         options.chanceOfUpgradingLowest = vars.chanceOfUpgradingLowest;
         options.chanceOfUpgradingMedian = vars.chanceOfUpgradingMedian;
     }
-    return getRecipe(player.gearLevel / 3, RecipeSource::purchase, player, options);
+    // The base only names the party's strength in the log: a purchase's window comes from its spread.
+    return getRecipe(player.gearLevel / 3.0, RecipeSource::purchase, player, options);
 }
 
-InventoryItem RecipeResolver::getRecipe(int baseQuality, RecipeSource source, const PlayerInfo& player,
+InventoryItem RecipeResolver::getRecipe(double baseQuality, RecipeSource source, const PlayerInfo& player,
                                         const RecipeOptions& options) {
     const Range window = qualityWindow(baseQuality, source, player, options);
     const int drawn = drawQuality(window, options);
@@ -99,12 +100,13 @@ int RecipeResolver::findUnownedGearLevel(int requested, GearCategory category, c
     }
 }
 
-Range RecipeResolver::qualityWindow(int baseQuality, RecipeSource source, const PlayerInfo& player,
+Range RecipeResolver::qualityWindow(double baseQuality, RecipeSource source, const PlayerInfo& player,
                                     const RecipeOptions& options) const {
     const ChestVars& vars = tuning_.chestVars;
     const Range spread = options.qualitySpread.value_or(
         source == RecipeSource::normal ? vars.normalRecipeQualitySpread : vars.specialRecipeQualitySpread);
-    const int centre = options.qualitySpread ? player.nextNormalDungeon() : baseQuality;
+    // A won recipe's quality is a whole gear level.
+    const int centre = options.qualitySpread ? player.nextNormalDungeon() : static_cast<int>(std::lround(baseQuality));
     const auto bounded = [&](int offset) { return std::clamp(centre + offset, 1, tuning_.levelVars.numberOfDungeons); };
     return {.low = bounded(spread.low), .high = bounded(spread.high)};
 }

@@ -40,7 +40,7 @@ public:
     [[nodiscard]] InventoryItem openBoughtChest(ChestTier tier, const PlayerInfo& player);
 
     /// Draws a gear level and a slot, leaning toward the weakest, and builds the nearest item that is not owned.
-    [[nodiscard]] InventoryItem getRecipe(int baseQuality, RecipeSource source, const PlayerInfo& player,
+    [[nodiscard]] InventoryItem getRecipe(double baseQuality, RecipeSource source, const PlayerInfo& player,
                                           const RecipeOptions& options);
 
     /// The level nearest to `requested` at which the player holds no item of the category. The search goes upward with
@@ -49,7 +49,7 @@ public:
                                            bool onlyHigher) const;
 
 private:
-    [[nodiscard]] Range qualityWindow(int baseQuality, RecipeSource source, const PlayerInfo& player,
+    [[nodiscard]] Range qualityWindow(double baseQuality, RecipeSource source, const PlayerInfo& player,
                                       const RecipeOptions& options) const;
     [[nodiscard]] int drawQuality(Range window, const RecipeOptions& options);
     [[nodiscard]] int capQuality(int quality, RecipeSource source, const PlayerInfo& player) const;

@@ -59,7 +59,8 @@ protected:
 
     Tuning tuning;
     base::Random random{7};
-    base::Log log;
+    std::vector<std::string> logged;
+    base::Log log{[this](std::string_view line) { logged.emplace_back(line); }};
     PlayerInfo player;
     RecipeResolver resolver{shippedContent().gear, tuning, random, log};
 };
@@ -126,6 +127,12 @@ TEST_F(Recipes, ChestsOpenedInOneInstantDiffer) {
         names.insert(resolver.openBoughtChest(ChestTier::bronze, player).name);
     }
     EXPECT_GE(names.size(), 3u);
+}
+
+TEST_F(Recipes, ABoughtChestIsBasedOnAThirdOfTheGearLevelUnrounded) {
+    player.gearLevel = 7;
+    (void)resolver.openBoughtChest(ChestTier::gold, player);
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("(base quality 2.3333333333333335, source purchase)")));
 }
 
 }  // namespace
