@@ -28,7 +28,6 @@ ChestPurchase::ChestPurchase(Group& parent, GameUi& context, const StorePriceEnt
                     {.text = ui.texts["buy4Get1More"],
                      .position = {0, headlineDrop - popupSize.y / 2},
                      .fontSize = headlineFontSize,
-                     .color = kit::colors::peachText,
                      .align = kit::Align::center});
 
     const auto layout = [this](const std::string& titleKey, double y) {
