@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/stage.h"
+#include "kit/texts.h"
 #include "model/catalogue/loot_rolls.h"
 #include "support/screen_test.h"
 
@@ -251,6 +252,25 @@ TEST_F(LootDropTest, TheOfferLeadsToTheStoreEvenPastALesson) {
     tapText("STORE");
     EXPECT_FALSE(waitForText(ui().texts.tutorialLine("loot6", 1).value(), 2s));
     EXPECT_EQ(driver().scene(), "code.itemStore");
+}
+
+TEST(LootLessonWords, AMouseClicksWhereAFingerTaps) {
+    const struct {
+        kit::Texts::Pointer pointer;
+        const char* word;
+        const char* otherWord;
+    } cases[] = {{kit::Texts::Pointer::finger, "Tap", "Click"}, {kit::Texts::Pointer::mouse, "Click", "Tap"}};
+    for (const auto& [pointer, word, otherWord] : cases) {
+        const kit::Texts texts = kit::Texts::load(DUNMARROW_DATA_DIR "/content/texts/english", {}, pointer);
+        for (const char* stem : {"loot1", "loot2"}) {
+            EXPECT_THAT(texts.tutorialLine(stem, 2), testing::Optional(testing::HasSubstr(word))) << stem;
+        }
+        for (int lesson = 1; lesson <= 7; ++lesson) {
+            const std::string stem = "loot" + std::to_string(lesson);
+            EXPECT_THAT(texts.tutorialLine(stem, 2), testing::Optional(testing::Not(testing::HasSubstr(otherWord))))
+                << stem;
+        }
+    }
 }
 
 }  // namespace
