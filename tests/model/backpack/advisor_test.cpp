@@ -46,12 +46,14 @@ TEST_F(Advisor, PrefersUnpackingToEquippingToCrafting) {
     EXPECT_TRUE(advises({.item = 1}, LootDrop::recipe));
 }
 
-TEST_F(Advisor, FindsTheGoldForTheCheapestCraft) {
+TEST_F(Advisor, FindsTheGoldForTheCheapestCraftAtThePriceOfString) {
     carry(spell, 20).ingredients = {{LootDrop::rock, 9}};
     carry(melee, 11).ingredients = {{LootDrop::string, 1}, {LootDrop::bone, 1}};
     PurchasedItemsVars& prices = tuning.purchasedItemsVars;
-    prices.stringBuyPrice = prices.boneBuyPrice + 1;
-    inventory.gold = prices.stringBuyPrice + prices.boneBuyPrice - prices.woodSellPrice;
+    // Bone's own price is left out of the reckoning.
+    prices.stringBuyPrice = 3;
+    prices.boneBuyPrice = 7;
+    inventory.gold = 2 * prices.stringBuyPrice - prices.woodSellPrice;
     inventory.wood = 8;
     EXPECT_TRUE(advises({}, std::nullopt)) << "the first eight of a material are not spare";
 
