@@ -112,6 +112,22 @@ TEST_F(Backpack, CountersKeepTheirPlacesAndAreDrawnInTheOrderOfTheLootSheet) {
     }
 }
 
+TEST_F(Backpack, TheWordOfAGearLevelChangeLeavesOnlyAWeaponsFusionButton) {
+    wear(melee, 3);
+    wear(cloak, 3);
+    inventory().items = {gear(melee, 5), gear(cloak, 1)};
+    open();
+    use({ItemSlot{0}, equipItem});
+    EXPECT_TRUE(hasText("INCREASED"));
+    wait(1500ms);
+    EXPECT_FALSE(hasText("INCREASED")) << "FUSION LVL can be read again";
+
+    use({ItemSlot{0}, equipItem});
+    EXPECT_TRUE(hasText("DECREASED"));
+    wait(1500ms);
+    EXPECT_TRUE(hasText("DECREASED")) << "the armour's panel has nothing under it";
+}
+
 TEST_F(Backpack, ACraftHoldsTheScreenLongerForEachPictureThatFlies) {
     for (const auto& [bone, lockTime] : {std::pair{0, 2000ms}, {1, 2300ms}, {3, 2900ms}}) {
         InventoryItem recipe = gear(cloak, 3, false);
