@@ -155,7 +155,8 @@ private:
             experience += fusionWorth(itemAt(place), tuning_);
         }
         const auto next = std::ranges::find_if(fodder, [&](std::size_t place) { return !selection_.isSlotted(place); });
-        if (next != fodder.end() && experience <= fusionLevelsToAimFor * weapon.gearLevel) {
+        // The one best item that is given up goes in whatever the meter shows, so that GO never comes with no fodder.
+        if (next != fodder.end() && (other_.empty() || experience <= fusionLevelsToAimFor * weapon.gearLevel)) {
             return ItemSlot{*next};
         }
         return DescriptorAction::fuseItems;

@@ -97,6 +97,27 @@ TEST_F(Advisor, FeedsTheLowestItemsToTheLeastFusedWeapon) {
     EXPECT_TRUE(advises({.item = 1}, trashItem));
 }
 
+TEST_F(Advisor, GivesUpTheLowestOfTheBestWhenNothingElseIsCarried) {
+    for (const GearCategory category : {cloak, heavyArmor, lightArmor, itemRed, itemBlue}) {
+        InventoryItem& item = carry(category, 12 + static_cast<int>(inventory.items.size()));
+        item.crafted = false;
+        item.ingredients = {{LootDrop::rock, 50}};
+    }
+    inventory.recipes.resize(1);
+    player.tutorials.markDone(Tutorial::inventoryFusion1);
+    worn(melee).experience = worn(spell).experience = 1000;
+    // Past four times its gear level, with two levels still to go.
+    worn(ranged).hitPatterns.resize(6);
+    worn(ranged).experience = 45;
+    const auto fusing = [](ItemPlaces slotted) {
+        return BackpackSelection{.worn = ranged, .filter = Raider::green, .fusionActive = true, .slotted = slotted};
+    };
+
+    EXPECT_TRUE(advises(fusing({}), ItemSlot{0}));
+    EXPECT_TRUE(advises(fusing({0}), fuseItems));
+    EXPECT_TRUE(advises(fusing({2}), FusionSlot{0}));
+}
+
 TEST_F(Advisor, WaitsUntilTheTutorialsOfTheFirstDungeonsAreOver) {
     struct Case {
         int completed;
