@@ -74,20 +74,13 @@ private:
         if (check.canCraft) {
             return withItemOpen(cheapest, DescriptorAction::craftItem);
         }
-        const double cost = costOf(check.shortfall);
+        // The price of string stands for every material: the advice only has to lead the right way, and each
+        // purchase checks its own price.
+        const double cost = static_cast<double>(check.totalShortfall) * tuning_.purchasedItemsVars.stringBuyPrice;
         if (estimateWealth() < cost) {
             return std::nullopt;
         }
         return withItemOpen(cheapest, inventory_.gold >= cost ? buyMissing(check.shortfall) : raiseGold());
-    }
-
-    /// In gold, each material at its own price.
-    double costOf(const Ingredients& shortfall) const {
-        double cost = 0;
-        for (const auto& [material, units] : shortfall) {
-            cost += static_cast<double>(units) * tuning_.purchasedItemsVars.buyPrice(material);
-        }
-        return cost;
     }
 
     double estimateWealth() const {
@@ -162,7 +155,8 @@ private:
             experience += fusionWorth(itemAt(place), tuning_);
         }
         const auto next = std::ranges::find_if(fodder, [&](std::size_t place) { return !selection_.isSlotted(place); });
-        if (next != fodder.end() && experience <= fusionLevelsToAimFor * weapon.gearLevel) {
+        // The one best item that is given up goes in whatever the meter shows, so that GO never comes with no fodder.
+        if (next != fodder.end() && (other_.empty() || experience <= fusionLevelsToAimFor * weapon.gearLevel)) {
             return ItemSlot{*next};
         }
         return DescriptorAction::fuseItems;

@@ -1,6 +1,8 @@
 // Where things lie in the grid, measured from the top of its content and its centre line.
 #pragma once
 
+#include <algorithm>
+
 #include "model/backpack/item_actions.h"
 #include "screens/backpack/slots.h"
 
@@ -17,6 +19,11 @@ inline constexpr double firstRowY = 1.5 * slotSize.y + 2 * gap;
 inline constexpr std::array counters{LootDrop::recipe, LootDrop::platinum, LootDrop::gold, LootDrop::bone,
                                      LootDrop::string, LootDrop::pelt,     LootDrop::wood, LootDrop::iron,
                                      LootDrop::cloth,  LootDrop::rock};
+
+/// The place of a counter in the first two rows, from 0.
+[[nodiscard]] constexpr std::size_t positionOf(LootDrop counter) {
+    return static_cast<std::size_t>(std::ranges::find(counters, counter) - counters.begin());
+}
 
 /// The centre of a slot. Positions count from 0, row by row.
 [[nodiscard]] constexpr Vec2 placeInGrid(std::size_t position) {

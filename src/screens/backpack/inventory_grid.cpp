@@ -30,10 +30,13 @@ InventoryGrid::InventoryGrid(GameUi& ui, Group& parent, Controls& controls, cons
     content_ = scrollView_->content().addGroup({scrollArea.width() / 2, contentInset});
 
     buildSlotPanel(ui, *content_, {.size = backdropSize, .position = {0, backdropY}, .tint = backdropTint});
-    for (std::size_t position = 0; const LootDrop counter : grid::counters) {
-        counters_[counter] = content_->add<CounterSlot>(ui, counter);
-        counters_[counter]->setPosition(grid::placeInGrid(position++));
-        controls.add(*counters_[counter], counter, slotSize, {.scrollView = scrollView_});
+    // Drawn in the order of the loot sheet, whatever their places.
+    for (const LootDrop counter : base::allOf<LootDrop>) {
+        if (model::isCounter(counter)) {
+            counters_[counter] = content_->add<CounterSlot>(ui, counter);
+            counters_[counter]->setPosition(grid::placeInGrid(grid::positionOf(counter)));
+            controls.add(*counters_[counter], counter, slotSize, {.scrollView = scrollView_});
+        }
     }
     filterBar_ = content_->add<FilterBar>(ui, controls, scrollView_);
     rebuildItemIcons();

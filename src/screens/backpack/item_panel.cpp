@@ -18,6 +18,8 @@ constexpr Vec2 directionPosition{0, 118.5};
 constexpr Vec2 directionTextOffset{-4, -1};
 constexpr Millis directionSlideTime = 500ms;
 constexpr Millis directionDelay = ItemPanel::directionLabelTime - directionSlideTime;
+/// The label lies over a weapon's fusion button, which it leaves once it has been read.
+constexpr Millis directionTimeOverFusionButton = 1000ms;
 
 }  // namespace
 
@@ -124,14 +126,20 @@ void ItemPanel::showGearDirection(bool increased) {
     gearDirection_ = addGroup(directionPosition);
     buildImageObject(ui_, *gearDirection_, {"menus", "boostGlow"}, {.size = glowSize});
     buildHeading(ui_, *gearDirection_, increased ? "increased" : "decreased", directionTextOffset);
-    scope().transitionFrom(gearDirection_, {.x = glowSize.x,
-                                            .alpha = 0,
-                                            .time = directionSlideTime,
-                                            .delay = directionDelay,
-                                            .easing = Ease::inOutExpo,
-                                            .onStart = [this, increased] {
-                                                ui_.sound.play(increased ? kit::Fx::phaserOut01 : kit::Fx::phaserIn01);
-                                            }});
+    scope().transitionFrom(
+        gearDirection_,
+        {.x = glowSize.x,
+         .alpha = 0,
+         .time = directionSlideTime,
+         .delay = directionDelay,
+         .easing = Ease::inOutExpo,
+         .onStart = [this, increased] { ui_.sound.play(increased ? kit::Fx::phaserOut01 : kit::Fx::phaserIn01); },
+         .onComplete =
+             [this] {
+                 if (fusionButtonGroup) {
+                     scope().after(directionTimeOverFusionButton, [this] { dismissGearDirection(); });
+                 }
+             }});
 }
 
 void ItemPanel::dismissGearDirection() {

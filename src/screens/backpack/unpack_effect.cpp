@@ -96,8 +96,8 @@ void flyRecipe(BackpackView& view) {
 Millis playUnpackEffect(BackpackView& view) {
     ItemPanel& panel = *view.descriptors.panel<ItemPanel>(Side::left);
     GridIcon& icon = view.grid.itemIcon(0);
+    // Its gear level stays in view throughout.
     revealIcon(icon, slotTime, slotPictureDelay);
-    fadeIn(icon.itemGearLevelText, slotTime + slotPictureDelay);
     revealPanel(panel);
 
     engine::ScrollView& list = view.grid.scrollView();

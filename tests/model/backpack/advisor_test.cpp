@@ -46,12 +46,14 @@ TEST_F(Advisor, PrefersUnpackingToEquippingToCrafting) {
     EXPECT_TRUE(advises({.item = 1}, LootDrop::recipe));
 }
 
-TEST_F(Advisor, FindsTheGoldForTheCheapestCraft) {
+TEST_F(Advisor, FindsTheGoldForTheCheapestCraftAtThePriceOfString) {
     carry(spell, 20).ingredients = {{LootDrop::rock, 9}};
     carry(melee, 11).ingredients = {{LootDrop::string, 1}, {LootDrop::bone, 1}};
     PurchasedItemsVars& prices = tuning.purchasedItemsVars;
-    prices.stringBuyPrice = prices.boneBuyPrice + 1;
-    inventory.gold = prices.stringBuyPrice + prices.boneBuyPrice - prices.woodSellPrice;
+    // Bone's own price is left out of the reckoning.
+    prices.stringBuyPrice = 3;
+    prices.boneBuyPrice = 7;
+    inventory.gold = 2 * prices.stringBuyPrice - prices.woodSellPrice;
     inventory.wood = 8;
     EXPECT_TRUE(advises({}, std::nullopt)) << "the first eight of a material are not spare";
 
@@ -93,6 +95,27 @@ TEST_F(Advisor, FeedsTheLowestItemsToTheLeastFusedWeapon) {
     EXPECT_TRUE(advises(fusing({1, 3}), fuseItems)) << "more would be wasted";
     worn(ranged).experience = 40;
     EXPECT_TRUE(advises({.item = 1}, trashItem));
+}
+
+TEST_F(Advisor, GivesUpTheLowestOfTheBestWhenNothingElseIsCarried) {
+    for (const GearCategory category : {cloak, heavyArmor, lightArmor, itemRed, itemBlue}) {
+        InventoryItem& item = carry(category, 12 + static_cast<int>(inventory.items.size()));
+        item.crafted = false;
+        item.ingredients = {{LootDrop::rock, 50}};
+    }
+    inventory.recipes.resize(1);
+    player.tutorials.markDone(Tutorial::inventoryFusion1);
+    worn(melee).experience = worn(spell).experience = 1000;
+    // Past four times its gear level, with two levels still to go.
+    worn(ranged).hitPatterns.resize(6);
+    worn(ranged).experience = 45;
+    const auto fusing = [](ItemPlaces slotted) {
+        return BackpackSelection{.worn = ranged, .filter = Raider::green, .fusionActive = true, .slotted = slotted};
+    };
+
+    EXPECT_TRUE(advises(fusing({}), ItemSlot{0}));
+    EXPECT_TRUE(advises(fusing({0}), fuseItems));
+    EXPECT_TRUE(advises(fusing({2}), FusionSlot{0}));
 }
 
 TEST_F(Advisor, WaitsUntilTheTutorialsOfTheFirstDungeonsAreOver) {

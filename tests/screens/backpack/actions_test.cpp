@@ -1,5 +1,6 @@
 #include "model/record_check.h"
 #include "screens/backpack/backpack_test.h"
+#include "screens/backpack/grid_layout.h"
 
 namespace backpack {
 namespace {
@@ -54,8 +55,14 @@ TEST_F(Backpack, ARecipeBecomesWornGearWithEachStepSavedAtItsTap) {
     inventory().bone = 14;
     open();
 
+    const engine::Box firstSlot = engine::Box::around(*scene()->locate(ItemSlot{0}), slotSize);
     touch(LootDrop::recipe);
     EXPECT_TRUE(isSaved());
+    // Its pictures are still to come, but its gear level is there at once.
+    const std::string gearLevel = std::to_string(inventory().items[0].gearLevel);
+    EXPECT_TRUE(std::ranges::any_of(driver().texts(), [&](const engine::ScreenText& shown) {
+        return shown.text == gearLevel && firstSlot.contains(shown.box.centre());
+    }));
     expectLockedFor(3500ms);
 
     inventory().items[0].ingredients = {{LootDrop::bone, 15}};
@@ -79,6 +86,46 @@ TEST_F(Backpack, ARecipeBecomesWornGearWithEachStepSavedAtItsTap) {
     use({openTakenOff, trashItem});
     EXPECT_TRUE(inventory().items.empty());
     EXPECT_EQ(savedPlayer()->inventory.items.size(), 1U) << "trashing does not save";
+}
+
+TEST_F(Backpack, CountersKeepTheirPlacesAndAreDrawnInTheOrderOfTheLootSheet) {
+    // Each counts as many as its frame on the sheet, plus twenty.
+    inventory().recipes.resize(20 + base::numberOf(LootDrop::recipe));
+    for (const LootDrop counter : grid::counters) {
+        if (counter != LootDrop::recipe) {
+            inventory().*model::counterMember(counter) = 20 + base::numberOf(counter);
+        }
+    }
+    open();
+
+    std::vector<int> drawn;
+    for (const engine::ScreenText& shown : driver().texts()) {
+        const int count = std::atoi(shown.text.c_str());
+        if (count > 20 && (drawn.empty() || drawn.back() != count)) {
+            drawn.push_back(count);
+        }
+    }
+    EXPECT_THAT(drawn, testing::ElementsAre(23, 24, 25, 26, 27, 28, 29, 30, 31, 32));
+    for (std::size_t position = 0; position < grid::counters.size(); ++position) {
+        const Vec2 place = *scene()->locate(grid::counters[position]);
+        EXPECT_EQ(place, *scene()->locate(grid::counters.front()) + grid::placeInGrid(position) - grid::placeInGrid(0));
+    }
+}
+
+TEST_F(Backpack, TheWordOfAGearLevelChangeLeavesOnlyAWeaponsFusionButton) {
+    wear(melee, 3);
+    wear(cloak, 3);
+    inventory().items = {gear(melee, 5), gear(cloak, 1)};
+    open();
+    use({ItemSlot{0}, equipItem});
+    EXPECT_TRUE(hasText("INCREASED"));
+    wait(1500ms);
+    EXPECT_FALSE(hasText("INCREASED")) << "FUSION LVL can be read again";
+
+    use({ItemSlot{0}, equipItem});
+    EXPECT_TRUE(hasText("DECREASED"));
+    wait(1500ms);
+    EXPECT_TRUE(hasText("DECREASED")) << "the armour's panel has nothing under it";
 }
 
 TEST_F(Backpack, ACraftHoldsTheScreenLongerForEachPictureThatFlies) {
