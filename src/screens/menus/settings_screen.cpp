@@ -17,8 +17,8 @@ constexpr int dungeonsBeforeArrowRow = 3;
 
 constexpr Vec2 creditsPosition{-90, -1};
 constexpr Vec2 creditsSize{135, 52};
-/// From the lower right corner of the screen: the end of the status bar's name line, which only a very long name
-/// reaches, unlike the end of the platinum line below it.
+/// From the lower right corner of the screen: the end of the status bar's name line, where a long name makes room
+/// for it, unlike the end of the platinum line below it.
 constexpr Vec2 versionOffset{-20, -96};
 
 void layOutCredits(PopupLayout& layout) {
@@ -63,13 +63,15 @@ void SettingsScreen::onWillShow() {
     const model::VersionTable& versions = ui.tuning.inputVars.gameVersion;
     const auto& version = ui.systemOs == SystemOs::android ? versions.android : versions.iPhone;
     const Box& screen = ui.screen.visibleArea;
-    textWithEffects(ui, view(),
-                    {.text = "Ver " + base::numberText(version.value_or(model::VersionEntry{}).number),
-                     .position = Vec2{screen.right, screen.bottom} + ui.screen.stretch(versionOffset),
-                     .fontSize = 20,
-                     .color = colors::greyDarkText,
-                     .anchor = {1, 0.5},
-                     .hasShadow = false});
+    const Ref<Label> versionText =
+        textWithEffects(ui, view(),
+                        {.text = "Ver " + base::numberText(version.value_or(model::VersionEntry{}).number),
+                         .position = Vec2{screen.right, screen.bottom} + ui.screen.stretch(versionOffset),
+                         .fontSize = 20,
+                         .color = colors::greyDarkText,
+                         .anchor = {1, 0.5},
+                         .hasShadow = false});
+    statusBar().keepNameLeftOf(versionText->contentBounds().left);
 }
 
 void SettingsScreen::onWillHide() {

@@ -37,6 +37,27 @@ TEST_F(Settings, ChangesApplyAtOnceAndAreSavedOnLeaving) {
     EXPECT_TRUE(savedPlayer()->tutorials.isPending(Tutorial::inventoryInstructionArrow));
 }
 
+TEST_F(Settings, ALongPartyNameStaysWholeBesideTheVersion) {
+    const std::string name = "Sir Reginald Featherstonehaugh the Third of Dunmoor";
+    for (const host::PixelSize size : {host::PixelSize{384, 680}, {720, 1600}, {540, 1260}, {768, 1024}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        options.game.size = size;
+        veteran(3);
+        player().name = name;
+        open(scenes::settingsMenuA);
+        const auto shownName = findText(name);
+        const auto version = findText("Ver 1.05");
+        ASSERT_TRUE(shownName && version);
+        EXPECT_LT(shownName->right, version->left);
+        EXPECT_GT(shownName->height(), 0.7 * version->height()) << "still readable";
+
+        // Elsewhere the name has the whole line.
+        open(scenes::raidingPartyA);
+        EXPECT_GT(findText(name)->right, version->left);
+        kill();
+    }
+}
+
 TEST_F(Settings, TheRowsRiseInTurnWhileTheCrankTurns) {
     veteran(3);
     ui().gotoScene(scenes::settingsMenuA, kit::Change::forward);
