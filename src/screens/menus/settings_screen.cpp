@@ -12,6 +12,8 @@ using model::Tutorial;
 using platform::SystemOs;
 
 constexpr double titleSize = 60;
+/// The arrow's head lies towards its tip, which points down to the left here: this brings it to the slot's middle.
+constexpr Vec2 arrowIconOffset{8, -8};
 /// The backpack's arrow may be switched off once this many dungeons are done.
 constexpr int dungeonsBeforeArrowRow = 3;
 
@@ -99,11 +101,14 @@ void SettingsScreen::addBackpackArrowRow() {
     };
     const std::string title = ui.texts["showInstructionArrow"];
     addPlankRow().add<SwitchRow>(
-        ui,
-        SwitchRow::Options{.on = {.title = title, .icon = {"global", "arrow"}, .iconScale = 1.2, .iconRotation = 225},
-                           .off = {.title = title, .icon = imageOf(model::LootDrop::none), .iconScale = 0.9},
-                           .isOn = isOn,
-                           .onPress = flip});
+        ui, SwitchRow::Options{.on = {.title = title,
+                                      .icon = {"global", "arrow"},
+                                      .iconScale = 1.2,
+                                      .iconRotation = 225,
+                                      .iconOffset = arrowIconOffset},
+                               .off = {.title = title, .icon = imageOf(model::LootDrop::none), .iconScale = 0.9},
+                               .isOn = isOn,
+                               .onPress = flip});
 }
 
 void SettingsScreen::addGameServicesRow() {
