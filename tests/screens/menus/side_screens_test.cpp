@@ -129,6 +129,20 @@ TEST_F(RaidingParty, ExplainsItselfOnceAndSavesWithTheLastPopup) {
     EXPECT_EQ(driver().scene(), "code.mainMenu");
 }
 
+TEST_F(RaidingParty, TheFirstLessonSpeaksOfClicksWhereThereIsAMouse) {
+    for (const auto& [os, words] : {std::pair{SystemOs::mac, "when you click tiles"},
+                                    {SystemOs::win, "when you click tiles"},
+                                    {SystemOs::android, "when you touch tiles"},
+                                    {SystemOs::iPhone, "when you touch tiles"}}) {
+        options.game.os = os;
+        veteran(1);
+        markPending({Tutorial::showRaiderBasics});
+        open(scenes::raidingPartyA);
+        EXPECT_TRUE(hasText(words));
+        kill();
+    }
+}
+
 TEST_F(Social, EachButtonOpensItsPageAndEarnsItsReward) {
     options.game.os = SystemOs::android;
     veteran();
