@@ -21,8 +21,12 @@ constexpr double crestAlpha = 0.9;
 constexpr Millis crestTurnTime = 230000ms;
 
 constexpr Vec2 bannerSize{374, 100};
-/// Between the posts at the banner's ends.
-constexpr double titleRoom = 316;
+/// The inner edges of the posts at the banner's ends, from its centre, as drawn.
+constexpr double postInnerEdge = 159.9;
+/// Between the title's outline and a post, or whatever stands beside the title.
+constexpr double titleClearance = 5;
+/// How far the outline face's stroke reaches past a text's box, as a share of the font size.
+constexpr double outlineReach = 0.05;
 constexpr double longTitleLength = 16;
 constexpr double longTitleReduction = 3;
 
@@ -88,7 +92,10 @@ Ref<Image> buildSeparator(GameUi& ui, Group& parent, double top) {
 }
 
 MenuBanner::MenuBanner(Group& parent, GameUi& ui, const std::string& title, double titleSize)
-    : Group(parent), fontSize_(titleFontSize(ui, title, titleSize)), room_(ui.nw(titleRoom)) {
+    : Group(parent),
+      fontSize_(titleFontSize(ui, title, titleSize)),
+      roomLeft_(-ui.nw(postInnerEdge) + titleClearance),
+      roomRight_(ui.nw(postInnerEdge) - titleClearance) {
     setPosition({contentCentre.x, (ui.screen.separatorBottom(1) + ui.screen.separatorTop(2)) / 2});
     titleBannerImage = buildPicture(ui, *this, "art/menus/titleBar_banner.png", {.size = bannerSize, .scaled = true});
     titleBannerTextGroup =
@@ -97,9 +104,36 @@ MenuBanner::MenuBanner(Group& parent, GameUi& ui, const std::string& title, doub
 }
 
 void MenuBanner::setTitle(const std::string& title) {
-    titleBannerTextGroup->setFontSize(fontSize_);
     titleBannerTextGroup->setText(title);
-    titleBannerTextGroup->shrinkToWidth(room_);
+    fitTitle();
+}
+
+void MenuBanner::shiftTitle(double distance) {
+    titleBannerTextGroup->x += distance;
+    fitTitle();
+}
+
+void MenuBanner::keepTitleClearOf(const Box& neighbour) {
+    const double left = contentToLocal({neighbour.left, neighbour.top}).x;
+    const double right = contentToLocal({neighbour.right, neighbour.bottom}).x;
+    if ((left + right) / 2 > titleBannerTextGroup->x) {
+        roomRight_ = std::min(roomRight_, left - titleClearance);
+    } else {
+        roomLeft_ = std::max(roomLeft_, right + titleClearance);
+    }
+    fitTitle();
+}
+
+void MenuBanner::fitTitle() {
+    Label& label = *titleBannerTextGroup;
+    label.setFontSize(fontSize_);
+    // A centred title reaches as far to either side, and its shadow a little farther to the right.
+    const double halfWidthPerSize = label.textSize().x / fontSize_ / 2 + outlineReach;
+    const double shadow = label.textShadowObject ? std::max(0.0, label.textShadowObject->x) : 0;
+    const double largest = std::min(label.x - roomLeft_, roomRight_ - shadow - label.x) / halfWidthPerSize;
+    if (largest < fontSize_) {
+        label.setFontSize(std::max(0.0, largest));
+    }
 }
 
 Ref<MenuBanner> createMenuBanner(GameUi& ui, Group& parent, const std::string& title, double titleSize) {

@@ -24,15 +24,27 @@ public:
     MenuBanner(Group& parent, GameUi& ui, const std::string& title, double titleSize);
 
     /// Keeps the font size that the first title was given. Two lines of title never fit the banner, so one too
-    /// wide for it is drawn smaller.
+    /// wide for the room it has is drawn smaller.
     void setTitle(const std::string& title);
+
+    /// Moves the title along the banner, between the same posts.
+    void shiftTitle(double distance);
+    /// Something that stands on the banner beside the title, given in content coordinates: the title keeps to
+    /// its side of it.
+    void keepTitleClearOf(const Box& neighbour);
 
     Ref<Image> titleBannerImage;
     Ref<Label> titleBannerTextGroup;
 
 private:
+    /// The title's size, and its place on the banner, are the screen's: only a title too wide for the room
+    /// between its neighbours on either side is drawn smaller, and it stays where it is.
+    void fitTitle();
+
     double fontSize_;
-    double room_;
+    /// Where the title's ink may reach, from the banner's centre.
+    double roomLeft_;
+    double roomRight_;
 };
 
 /// Placed as on a menu screen, between the first two separators. `titleSize` is passed through `nh`.

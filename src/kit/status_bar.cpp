@@ -14,6 +14,8 @@ namespace {
 constexpr Vec2 namePosition{24, 27};
 /// The right edge of the stone's recess, which a name may not run past.
 constexpr double barInnerRight = 371;
+/// Between the name and whatever a screen puts at the end of its line.
+constexpr double nameClearance = 10;
 constexpr Vec2 gearLevelPosition{54, 61};
 constexpr Vec2 goldPosition{170, 61};
 constexpr Vec2 platinumPosition{286, 61};
@@ -63,12 +65,24 @@ Ref<Label> StatusBar::addText(const std::string& text, Vec2 position, Color colo
 }
 
 void StatusBar::addName(const std::string& name) {
-    const Ref<Label> label = addText(name + " ", namePosition, colors::orangeText);
-    // The blank after the name may reach past the recess; the letters may not.
-    const double blank = label->textObject->style().fontSize * ui_.stage.fonts().advance(engine::Face::game, U' ');
-    const double room = ui_.nw(barInnerRight - namePosition.x);
-    if (label->textSize().x - blank > room) {
-        label->setFontSize(fontSize * room / (label->textSize().x - blank));
+    name_ = addText(name + " ", namePosition, colors::orangeText);
+    nameRight_ = ui_.nw(barInnerRight);
+    fitName();
+}
+
+void StatusBar::keepNameLeftOf(double left) {
+    nameRight_ = std::min(nameRight_, contentToLocal({left, 0}).x - ui_.nw(nameClearance));
+    fitName();
+}
+
+void StatusBar::fitName() {
+    name_->setFontSize(fontSize);
+    // The blank after the name may reach past the room; the letters may not.
+    const double blank = fontSize * ui_.stage.fonts().advance(engine::Face::game, U' ');
+    const double letters = name_->textSize().x - blank;
+    const double room = nameRight_ - name_->x;
+    if (letters > room) {
+        name_->setFontSize(fontSize * room / letters);
     }
 }
 

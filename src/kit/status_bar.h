@@ -14,6 +14,9 @@ public:
 
     /// Shows the record's gear level, gold and platinum; call it after spending or buying.
     void updatePlayerInfoBar();
+    /// For something that a screen puts at the end of the name's line, from `left` (content coordinates) on: a
+    /// name that would run under it is drawn smaller.
+    void keepNameLeftOf(double left);
 
     Ref<Label> playerLevelTextGroup;
     Ref<Label> playerGoldTextGroup;
@@ -33,12 +36,16 @@ public:
 
 private:
     Ref<Label> addText(const std::string& text, Vec2 position, Color color);
-    /// Drawn smaller only where it would run out of the bar.
     void addName(const std::string& name);
+    /// Drawn smaller only where it would run out of the bar, or under what stands at the end of its line.
+    void fitName();
     void buildMeter();
     void updatePlayerStatusBar();
 
     GameUi& ui_;
+    Ref<Label> name_;
+    /// Where the name's letters must end, in the bar's coordinates.
+    double nameRight_ = 0;
     double meterTextRoom_ = 0;
 };
 

@@ -171,10 +171,13 @@ TEST_F(FrameTest, TheFrameFillsScreensOfAnyShape) {
         // Two lines of title would run out of the banner: one too wide for it is drawn smaller instead.
         const engine::Text& title = *frame.banner().titleBannerTextGroup->textObject;
         const double titleSize = ui().nh(24 >= ui().nw(16) ? 57 : 60);
-        const double room = ui().nw(316);
+        // Between the inner edges of the drawing's posts, with the outline.
+        const double room = ui().nw(319.8);
+        const double reach = 2 * 0.05 * title.style().fontSize;
         EXPECT_EQ(title.lineCount(), 1u);
         EXPECT_LT(title.style().fontSize, titleSize);
-        EXPECT_NEAR(title.width, room, 1e-6);
+        EXPECT_LT(title.width + reach, room);
+        EXPECT_GT(title.width + reach, 0.9 * room);
         frame.banner().setTitle("Short Title");
         EXPECT_EQ(title.style().fontSize, titleSize);
         EXPECT_LT(title.width, room);

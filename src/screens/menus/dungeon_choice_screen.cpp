@@ -43,9 +43,10 @@ DungeonChoiceScreen::DungeonChoiceScreen(GameUi& context, const DungeonChoicePar
         buildLockedMission(*mission);
     }
 
-    banner().titleBannerTextGroup->x += ui.nw(titleShift);
+    banner().shiftTitle(ui.nw(titleShift));
     toggle_ = view().add<DungeonTypeToggle>(ui, [this] { onTypeTogglePress(); });
     toggle_->setPosition(banner().position() + Vec2{ui.nw(toggleOffset), 0});
+    banner().keepTitleClearOf(toggle_->contentBounds());
 
     if (lockedMission_) {
         showDungeonList(DungeonKind::toll);

@@ -99,9 +99,10 @@ void SwitchRow::refresh() {
     showValue(ui_.texts[isOn ? "on" : "off"], isOn);
     knob_->x = isOn ? knobOffset : -knobOffset;
     icon_.remove();
-    icon_ = buildImageObject(
-        ui_, *this, look.icon,
-        {.position = ui_.screen.stretch(slotPosition), .scale = look.iconScale, .rotation = look.iconRotation});
+    icon_ = buildImageObject(ui_, *this, look.icon,
+                             {.position = ui_.screen.stretch(slotPosition) + look.iconOffset,
+                              .scale = look.iconScale,
+                              .rotation = look.iconRotation});
     button_->setEnabled(true);
 }
 

@@ -38,6 +38,8 @@ public:
         kit::ImageId icon;
         double iconScale = 1;
         double iconRotation = 0;
+        /// From the slot's middle, for a picture whose drawing is not centred in it.
+        engine::Vec2 iconOffset;
     };
 
     struct Options {

@@ -12,13 +12,15 @@ using model::Tutorial;
 using platform::SystemOs;
 
 constexpr double titleSize = 60;
+/// The arrow's head lies towards its tip, which points down to the left here: this brings it to the slot's middle.
+constexpr Vec2 arrowIconOffset{8, -8};
 /// The backpack's arrow may be switched off once this many dungeons are done.
 constexpr int dungeonsBeforeArrowRow = 3;
 
 constexpr Vec2 creditsPosition{-90, -1};
 constexpr Vec2 creditsSize{135, 52};
-/// From the lower right corner of the screen: the end of the status bar's name line, which only a very long name
-/// reaches, unlike the end of the platinum line below it.
+/// From the lower right corner of the screen: the end of the status bar's name line, where a long name makes room
+/// for it, unlike the end of the platinum line below it.
 constexpr Vec2 versionOffset{-20, -96};
 
 void layOutCredits(PopupLayout& layout) {
@@ -63,13 +65,15 @@ void SettingsScreen::onWillShow() {
     const model::VersionTable& versions = ui.tuning.inputVars.gameVersion;
     const auto& version = ui.systemOs == SystemOs::android ? versions.android : versions.iPhone;
     const Box& screen = ui.screen.visibleArea;
-    textWithEffects(ui, view(),
-                    {.text = "Ver " + base::numberText(version.value_or(model::VersionEntry{}).number),
-                     .position = Vec2{screen.right, screen.bottom} + ui.screen.stretch(versionOffset),
-                     .fontSize = 20,
-                     .color = colors::greyDarkText,
-                     .anchor = {1, 0.5},
-                     .hasShadow = false});
+    const Ref<Label> versionText =
+        textWithEffects(ui, view(),
+                        {.text = "Ver " + base::numberText(version.value_or(model::VersionEntry{}).number),
+                         .position = Vec2{screen.right, screen.bottom} + ui.screen.stretch(versionOffset),
+                         .fontSize = 20,
+                         .color = colors::greyDarkText,
+                         .anchor = {1, 0.5},
+                         .hasShadow = false});
+    statusBar().keepNameLeftOf(versionText->contentBounds().left);
 }
 
 void SettingsScreen::onWillHide() {
@@ -97,11 +101,14 @@ void SettingsScreen::addBackpackArrowRow() {
     };
     const std::string title = ui.texts["showInstructionArrow"];
     addPlankRow().add<SwitchRow>(
-        ui,
-        SwitchRow::Options{.on = {.title = title, .icon = {"global", "arrow"}, .iconScale = 1.2, .iconRotation = 225},
-                           .off = {.title = title, .icon = imageOf(model::LootDrop::none), .iconScale = 0.9},
-                           .isOn = isOn,
-                           .onPress = flip});
+        ui, SwitchRow::Options{.on = {.title = title,
+                                      .icon = {"global", "arrow"},
+                                      .iconScale = 1.2,
+                                      .iconRotation = 225,
+                                      .iconOffset = arrowIconOffset},
+                               .off = {.title = title, .icon = imageOf(model::LootDrop::none), .iconScale = 0.9},
+                               .isOn = isOn,
+                               .onPress = flip});
 }
 
 void SettingsScreen::addGameServicesRow() {

@@ -57,6 +57,65 @@ TEST_F(MainMenu, ALessonLeavesOnlyItsTargetAndTheBackKeyWorking) {
     EXPECT_TRUE(backpack && backpack->fromMainMenu);
 }
 
+/// The group of the lesson's arrow, found by its picture.
+engine::Node* findArrow(engine::Node& node, const std::string& picture) {
+    if (const auto* image = dynamic_cast<const engine::Image*>(&node); image && image->picture() == picture) {
+        return node.parent();
+    }
+    if (const engine::Group* group = node.asGroup()) {
+        for (const engine::Ref<engine::Node>& child : group->children()) {
+            if (engine::Node* found = findArrow(*child, picture)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(MainMenu, TheLessonArrowsBobWithoutCoveringTheLettersAboveThem) {
+    options.game.size = {540, 960};
+    for (const auto& [lesson, above] :
+         {std::pair{Tutorial::dungeon1, "GAME  MENU"}, {Tutorial::inventoryBasics1, "DUNGEON"}}) {
+        SCOPED_TRACE(above);
+        veteran(1);
+        markPending({lesson});
+        open(scenes::mainMenu);
+        press("OK");
+        engine::Node* arrow = findArrow(ui().scenes.current()->view(), ui().art.frame({"global", "arrow"}).picture);
+        ASSERT_TRUE(arrow);
+
+        // The letters' light fill, as the screen shows it without the arrow.
+        const engine::Box& visible = engine().stage().visibleArea();
+        const double scale = 540 / visible.width();
+        const engine::Box letters = *findText(above);
+        arrow->isVisible = false;
+        const host::Bitmap plain = driver().screenshot();
+        arrow->isVisible = true;
+        std::vector<std::pair<int, int>> fill;
+        for (int y = static_cast<int>((letters.top - visible.top) * scale);
+             y < static_cast<int>((letters.bottom - visible.top) * scale); ++y) {
+            for (int x = static_cast<int>((letters.left - visible.left) * scale);
+                 x < static_cast<int>((letters.right - visible.left) * scale); ++x) {
+                const host::Pixel pixel = plain.at(x, y);
+                if (std::min({pixel.r, pixel.g, pixel.b}) > 140) {
+                    fill.emplace_back(x, y);
+                }
+            }
+        }
+        ASSERT_GT(fill.size(), 100U);
+
+        // Through a whole bob, and a little more.
+        for (int step = 0; step < 24; ++step) {
+            wait(50ms);
+            const host::Bitmap shown = driver().screenshot();
+            EXPECT_TRUE(std::ranges::all_of(
+                fill, [&](const auto& at) { return shown.at(at.first, at.second) == plain.at(at.first, at.second); }))
+                << "at " << 50 * (step + 1) << " ms";
+        }
+        kill();
+    }
+}
+
 TEST_F(MainMenu, ForwardsAReturningBackpackTutorial) {
     veteran(1);
     open(scenes::mainMenu, {.forwardToBackpack = true});

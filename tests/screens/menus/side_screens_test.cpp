@@ -37,6 +37,27 @@ TEST_F(Settings, ChangesApplyAtOnceAndAreSavedOnLeaving) {
     EXPECT_TRUE(savedPlayer()->tutorials.isPending(Tutorial::inventoryInstructionArrow));
 }
 
+TEST_F(Settings, ALongPartyNameStaysWholeBesideTheVersion) {
+    const std::string name = "Sir Reginald Featherstonehaugh the Third of Dunmoor";
+    for (const host::PixelSize size : {host::PixelSize{384, 680}, {720, 1600}, {540, 1260}, {768, 1024}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        options.game.size = size;
+        veteran(3);
+        player().name = name;
+        open(scenes::settingsMenuA);
+        const auto shownName = findText(name);
+        const auto version = findText("Ver 1.05");
+        ASSERT_TRUE(shownName && version);
+        EXPECT_LT(shownName->right, version->left);
+        EXPECT_GT(shownName->height(), 0.7 * version->height()) << "still readable";
+
+        // Elsewhere the name has the whole line.
+        open(scenes::raidingPartyA);
+        EXPECT_GT(findText(name)->right, version->left);
+        kill();
+    }
+}
+
 TEST_F(Settings, TheRowsRiseInTurnWhileTheCrankTurns) {
     veteran(3);
     ui().gotoScene(scenes::settingsMenuA, kit::Change::forward);
@@ -106,6 +127,20 @@ TEST_F(RaidingParty, ExplainsItselfOnceAndSavesWithTheLastPopup) {
     press("OK");
     driver().key(engine::Key::back);
     EXPECT_EQ(driver().scene(), "code.mainMenu");
+}
+
+TEST_F(RaidingParty, TheFirstLessonSpeaksOfClicksWhereThereIsAMouse) {
+    for (const auto& [os, words] : {std::pair{SystemOs::mac, "when you click tiles"},
+                                    {SystemOs::win, "when you click tiles"},
+                                    {SystemOs::android, "when you touch tiles"},
+                                    {SystemOs::iPhone, "when you touch tiles"}}) {
+        options.game.os = os;
+        veteran(1);
+        markPending({Tutorial::showRaiderBasics});
+        open(scenes::raidingPartyA);
+        EXPECT_TRUE(hasText(words));
+        kill();
+    }
 }
 
 TEST_F(Social, EachButtonOpensItsPageAndEarnsItsReward) {
