@@ -16,7 +16,8 @@ constexpr double lacksIngredientsTitleSize = 40;
 constexpr double reminderTitleSize = 55;
 constexpr kit::ImageOptions reminderSettingsIcon{.position = {-55, 36}, .scale = 0.55};
 constexpr kit::ImageOptions reminderOffIcon{.position = {0, 36}, .scale = 0.65};
-constexpr kit::ImageOptions reminderArrow{.position = {50, 36}};
+/// The arrow's head fills the top half of its picture, so the picture stands lower to line the head up with the icons.
+constexpr kit::ImageOptions reminderArrow{.position = {50, 45}};
 
 constexpr double guideTitleSize = 45;
 constexpr Vec2 dungeonButtonPosition{0, 70};
