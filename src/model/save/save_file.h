@@ -7,6 +7,7 @@
 
 #include "base/log.h"
 #include "model/player_info.h"
+#include "model/save/save_format.h"
 #include "model/tuning.h"
 #include "platform/files.h"
 
@@ -21,12 +22,16 @@ struct LoadedPlayer {
     std::optional<Tutorials> wipedTutorials;
     /// A save that could not be read or used stays under this name, untouched.
     std::optional<std::string> unreadableKeptAs;
+    /// The record came from a save that had to be put right, and that save stands aside as it was.
+    std::optional<SaveRepairs> repairs;
+    std::optional<std::string> mendedKeptAs;
 };
 
 /// Something that the player has to hear of, since it costs or risks progress.
 struct SaveTrouble {
     enum class Kind {
         setAside,    ///< The save could not be read or used, and a new player starts.
+        mended,      ///< The save had faults that the game put right; it stands aside as it was.
         notSaved,    ///< The record did not reach the disk; the previous save is whole.
         savedAgain,  ///< A save reached the disk after one that had not: nothing is at risk any more.
     };
@@ -42,7 +47,8 @@ public:
     SaveFile(platform::Files& files, const Tuning& tuning, const base::Log& log)
         : files_(files), tuning_(tuning), log_(log) {}
 
-    /// A save that cannot be read or used is moved to "upLink.dat.unreadable1", or the next free number.
+    /// A save that cannot be read or used is moved to "upLink.dat.unreadable1", or the next free number. So is one
+    /// that the game has to put right, and the record as put right takes its place at once.
     [[nodiscard]] LoadedPlayer loadPlayerData();
 
     /// Hears of every save that is set aside, of every save point that fails, and of the first that works again.
@@ -61,6 +67,7 @@ public:
     [[nodiscard]] std::optional<PlayerInfo> loadTable(const std::string& fileName) const;
 
 private:
+    [[nodiscard]] LoadedPlayer mend(PlayerInfo record, SaveRepairs repairs);
     /// The name under which the unusable save now stands.
     [[nodiscard]] std::string moveUnusableSaveAside();
     void report(const SaveTrouble& trouble) const;
