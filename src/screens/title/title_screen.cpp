@@ -18,23 +18,39 @@ constexpr double noticeTitleSize = 50;
 /// Stand in the notices' texts for the file's name and for what was reset.
 constexpr std::string_view fileNameMark = "{file}";
 constexpr std::string_view resetMark = "{reset}";
-/// Of the fields that were reset, the notice names this many.
-constexpr std::size_t namedResets = 3;
+/// Of the fields that were reset, the notice names this many, which is as many as fit above its OK.
+constexpr std::size_t namedResets = 2;
 
 /// The player's words for a field of the save.
 std::string plainName(std::string_view key) {
     static const std::map<std::string_view, std::string_view> known{
-        {"name", "party name"},
-        {"soundFxVolume", "sound volume"},
-        {"musicVolume", "music volume"},
+        {"name", "name"},
+        {"language", "language"},
+        {"weaponTest", "debug"},
+        {"gameVersion", "updates"},
+        {"soundFxVolume", "sound"},
+        {"musicVolume", "music"},
         {"canSendNotifications", "reminders"},
-        {"tutorials", "lessons"},
+        {"purchases", "purchases"},
+        {"starterPackOffered", "offers"},
+        {"starterPackShows", "offers"},
+        {"inventorySlotsBase", "slots"},
+        {"inventorySlotsAdditional", "slots"},
+        {"staminaStart", "stamina"},
+        {"staminaEnd", "stamina"},
+        {"staminaBought", "stamina"},
+        {"staminaReminderScheduled", "reminders"},
+        {"staminaTextString", "stamina"},
+        {"staminaTimeStamp", "stamina"},
+        {"highestNormalDungeonCompleted", "progress"},
+        {"dungeonCount", "hints"},
+        {"lastDungeonEntered", "last level"},
+        {"lastDungeonFailed", "last level"},
+        {"tollTime", "missions"},
         {"normalDungeonTimes", "best times"},
         {"specialDungeonTimes", "best times"},
         {"tollDungeonTimes", "best times"},
-        {"lastDungeonEntered", "last level"},
-        {"inventorySlotsAdditional", "bought slots"},
-        {"staminaBought", "bought stamina"},
+        {"tutorials", "lessons"},
     };
     if (key.starts_with("hintTracker.")) {
         return "hints";
@@ -53,7 +69,7 @@ std::string plainName(std::string_view key) {
     return words;
 }
 
-/// "gold, stamina and lessons", or the first few and "more".
+/// "Gold and stamina", or the first few and "more".
 std::string listOfResets(const std::vector<std::string>& keys) {
     std::vector<std::string> names;
     for (const std::string& key : keys) {
@@ -68,7 +84,11 @@ std::string listOfResets(const std::vector<std::string>& keys) {
         const bool last = index + 1 == names.size() && !more;
         list += (index == 0 ? "" : last ? " and " : ", ") + names[index];
     }
-    return more ? list + " and more" : list;
+    if (more) {
+        list += " and more";
+    }
+    list[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(list[0])));
+    return list;
 }
 
 }  // namespace

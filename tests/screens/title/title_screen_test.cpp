@@ -168,7 +168,7 @@ TEST_F(Title, ASavePutRightTellsWhatStartedAfreshAndGoesOnToTheMenu) {
     launch();
     pressStart();
     EXPECT_TRUE(hasText("Put Right"));
-    EXPECT_TRUE(findText("unreadable: gold and stamina started afresh")) << "the notice names what was reset";
+    EXPECT_TRUE(findText("Gold and stamina started afresh; the rest is kept.")) << "the notice names what was reset";
     EXPECT_TRUE(logged("had faults that were put right"));
     tapText("OK");
     ASSERT_TRUE(waitForScene("code.mainMenu"));
