@@ -37,7 +37,7 @@ struct StartingPlayer {
     std::optional<std::string> mendedKeptAs;      ///< Where that save now stands as it was.
 };
 
-/// Saves nothing: the run's first save point writes the record.
+/// Saves nothing, except a record put right from a faulty save: the run's first save point writes the record.
 [[nodiscard]] StartingPlayer loadOrBuildPlayer(SaveFile& saveFile, const NewRecordOptions& options,
                                                const Catalogues& catalogues, const Tuning& tuning,
                                                const base::Log& log);

@@ -268,6 +268,20 @@ TEST_F(Saves, WhatTheGameCanWorkOutOrStartAfreshIsPutRightAndTheRestKept) {
     }
 }
 
+TEST_F(Saves, AnOlderSaveThatIsPutRightTakesItsPlaceOnlyOnceMigrated) {
+    clearDungeon(normal, 1);
+    player.gameSaveVersion = 34;
+    Json old = saved();
+    old["inventory"]["gold"] = -50;
+    const StartingPlayer started = startWith(old.dump());
+    ASSERT_TRUE(started.repairs);
+    EXPECT_EQ(Json::parse(files.contents.at(saveFileName))["gameSaveVersion"], 35);
+    const StartingPlayer again = restart();
+    EXPECT_FALSE(again.repairs);
+    EXPECT_TRUE(again.playerInfo == started.playerInfo);
+    EXPECT_EQ(again.playerInfo.dungeonLists[normal].front().dungeon.status, ProgressStatus::clear);
+}
+
 TEST_F(Saves, ASaveOfAnotherLanguageKeepsItsProgressAndItsListsSlide) {
     for (const int format : {34, 35}) {
         SCOPED_TRACE(format);

@@ -58,13 +58,20 @@ LoadedPlayer SaveFile::mend(PlayerInfo record, SaveRepairs repairs) {
     log_.line("{} was put right: {}", saveFileName, reason);
     std::string keptAs = tuning_.inputVars.disableSaves ? saveFileName : moveUnusableSaveAside();
     unusableSaveInPlace_ = keptAs == saveFileName;
-    // Until it is saved, the record put right would be lost with the game, and the save aside is not found again.
-    if (!unusableSaveInPlace_ && !saveTable(record, saveFileName) && files_.rename(keptAs, saveFileName)) {
-        keptAs = saveFileName;
-        unusableSaveInPlace_ = true;
-    }
+    mendedAside_ = unusableSaveInPlace_ ? std::nullopt : std::optional(keptAs);
     report({.kind = SaveTrouble::Kind::mended, .fileName = keptAs, .reason = reason});
     return {.record = std::move(record), .repairs = std::move(repairs), .mendedKeptAs = std::move(keptAs)};
+}
+
+void SaveFile::saveMended(const PlayerInfo& player) {
+    if (!mendedAside_) {
+        return;
+    }
+    // Should it not reach the disk, the save goes back in its place, to be put right again at the next start.
+    if (!saveTable(player, saveFileName) && files_.rename(*mendedAside_, saveFileName)) {
+        unusableSaveInPlace_ = true;
+    }
+    mendedAside_.reset();
 }
 
 bool SaveFile::savePlayerInfo(const PlayerInfo& player) {

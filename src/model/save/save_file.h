@@ -48,13 +48,17 @@ public:
         : files_(files), tuning_(tuning), log_(log) {}
 
     /// A save that cannot be read or used is moved to "upLink.dat.unreadable1", or the next free number. So is one
-    /// that the game has to put right, and the record as put right takes its place at once.
+    /// that the game has to put right; `saveMended` then puts the record in its place.
     [[nodiscard]] LoadedPlayer loadPlayerData();
 
     /// Hears of every save that is set aside, of every save point that fails, and of the first that works again.
     void setTroubleListener(std::function<void(const SaveTrouble&)> listener) {
         troubleListener_ = std::move(listener);
     }
+
+    /// After a load that put the save right and moved it aside: writes the record, once it is playable, in its place,
+    /// so that closing the game before its first save point loses nothing.
+    void saveMended(const PlayerInfo& player);
 
     /// Does nothing while `disableSaves` is set. False when the record did not reach the disk; the previous save is
     /// then whole, and the game carries on and tries again at its next save point.
@@ -77,6 +81,8 @@ private:
     const base::Log& log_;
     bool unusableSaveInPlace_ = false;  ///< Nothing is saved until it is out of the way.
     bool lastSaveFailed_ = false;
+    /// Where a save that was put right stands, until the record put right is in its place.
+    std::optional<std::string> mendedAside_;
     std::function<void(const SaveTrouble&)> troubleListener_;
 };
 
