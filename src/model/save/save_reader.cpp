@@ -136,11 +136,13 @@ void readPossessions(const JsonValue& json, PlayerInfo& player, SaveRepairs& rep
 }
 
 void readStamina(const JsonValue& json, PlayerInfo& player, SaveRepairs& repairs) {
-    readOrReset(json, "staminaStart", player.staminaStart, &JsonValue::asInt, repairs);
-    readOrReset(json, "staminaEnd", player.staminaEnd, &JsonValue::asInt, repairs);
+    // Copies and a cache that the game writes again by itself: nothing is lost with them, so nothing is said.
+    SaveRepairs unheard;
+    readOrReset(json, "staminaStart", player.staminaStart, &JsonValue::asInt, unheard);
+    readOrReset(json, "staminaEnd", player.staminaEnd, &JsonValue::asInt, unheard);
+    readOrReset(json, "staminaTextString", player.staminaTextString, &JsonValue::asText, unheard);
     readOrReset(json, "staminaBought", player.staminaBought, &JsonValue::asInt, repairs, notNegative);
     readOrReset(json, "staminaReminderScheduled", player.staminaReminderScheduled, readOptionalTime, repairs);
-    readOrReset(json, "staminaTextString", player.staminaTextString, &JsonValue::asText, repairs);
     readOrReset(json, "staminaTimeStamp", player.staminaTimeStamp, readWallTime, repairs);
 }
 
