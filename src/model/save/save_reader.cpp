@@ -202,10 +202,12 @@ Tutorials readOutdatedTutorials(const JsonValue& json) {
     return tutorials;
 }
 
-/// The highest normal dungeon that the cached list shows as cleared.
+/// The highest normal dungeon that the cached list shows as cleared; those before its first have all been cleared,
+/// or the list would not have slid past them.
 int highestClearedInList(const PlayerInfo& player) {
-    int highest = 0;
-    for (const DungeonEntry& entry : player.dungeonLists[DungeonKind::normal]) {
+    const DungeonList& list = player.dungeonLists[DungeonKind::normal];
+    int highest = list.empty() ? 0 : list.front().dungeon.index - 1;
+    for (const DungeonEntry& entry : list) {
         if (entry.dungeon.status == ProgressStatus::clear) {
             highest = std::max(highest, entry.dungeon.index);
         }
@@ -246,9 +248,6 @@ void readCurrentSections(const JsonValue& json, PlayerInfo& player, const Tuning
         player.dungeonLists[kind] = json[saveKeys::dungeonList(kind)].listOf(readDungeon);
         renumber(player.dungeonLists[kind]);
     }
-    if (std::ranges::find(repairs.reset, "highestNormalDungeonCompleted") != repairs.reset.end()) {
-        player.highestNormalDungeonCompleted = highestClearedInList(player);
-    }
 }
 
 void readOlderDungeonLists(const JsonValue& json, PlayerInfo& player) {
@@ -280,6 +279,9 @@ DecodedSave readSave(const JsonValue& json, const Tuning& tuning, SaveRepairs& r
         readCurrentSections(json, player, tuning, repairs);
     } else {
         readOlderDungeonLists(json, player);
+    }
+    if (std::ranges::find(repairs.reset, "highestNormalDungeonCompleted") != repairs.reset.end()) {
+        player.highestNormalDungeonCompleted = highestClearedInList(player);
     }
     if (std::optional<std::string> fault = isCurrent ? findUnusablePart(player) : findUnusableBelongings(player)) {
         return UnusableSave{*std::move(fault)};
