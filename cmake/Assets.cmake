@@ -12,9 +12,10 @@ file(MAKE_DIRECTORY "${DUNMARROW_DATA_DIR}")
 file(CREATE_LINK "${PROJECT_SOURCE_DIR}/content" "${DUNMARROW_DATA_DIR}/content" SYMBOLIC)
 
 file(MAKE_DIRECTORY "${DUNMARROW_DATA_DIR}/fonts")
-foreach(font LeagueMono-CondensedBold.otf DejaVuSans.ttf DejaVuSans-Bold.ttf)
+foreach(font LeagueMono-CondensedBold.otf DejaVuSans.ttf DejaVuSans-Bold.ttf DroidSansFallbackFull.ttf Symbola_hint.ttf)
     string(MAKE_C_IDENTIFIER "FONT_${font}" found)
-    find_file(${found} ${font} PATHS /usr/share/fonts PATH_SUFFIXES opentype/league-mono truetype/dejavu REQUIRED)
+    find_file(${found} ${font} PATHS /usr/share/fonts PATH_SUFFIXES opentype/league-mono truetype/dejavu truetype/droid
+              truetype/ancient-scripts REQUIRED)
     file(COPY_FILE "${${found}}" "${DUNMARROW_DATA_DIR}/fonts/${font}" ONLY_IF_DIFFERENT)
 endforeach()
 

@@ -9,6 +9,6 @@ install(FILES packaging/dunmarrow.desktop DESTINATION share/applications)
 install(FILES art/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME dunmarrow.svg)
 
 # The fonts' licences ask to travel with them. Slim systems strip the packages' documentation.
-foreach(package fonts-league-mono fonts-dejavu-core)
+foreach(package fonts-league-mono fonts-dejavu-core fonts-droid-fallback fonts-symbola)
     install(FILES /usr/share/doc/${package}/copyright DESTINATION share/dunmarrow/fonts RENAME ${package}.txt OPTIONAL)
 endforeach()

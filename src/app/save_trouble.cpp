@@ -45,6 +45,12 @@ void SaveTroubleReport::heard(const model::SaveTrouble& trouble) {
                         "again at its next save",
                         file, reason));
         noticeOwed_ = !told_;
+    } else if (trouble.kind == model::SaveTrouble::Kind::mended) {
+        const std::string kept = trouble.fileName == model::saveFileName
+                                     ? "it could not be moved aside, and the game will not save over it"
+                                     : fmt::format("it is kept as it was as {}", file);
+        errorLine_(fmt::format("the saved game {} had faults that were put right ({}); {}",
+                               (saveDirectory_ / model::saveFileName).string(), trouble.reason, kept));
     } else if (trouble.fileName == model::saveFileName) {
         errorLine_(
             fmt::format("the saved game {} could not be read{} nor moved aside; a new party starts, and the "

@@ -17,6 +17,8 @@ public:
 
     virtual double advance(Face face, char32_t character) = 0;
     virtual double lineHeight(Face face) = 0;
+    /// Whether some face holds a glyph for it; one that none holds is drawn as a box.
+    virtual bool canDraw(char32_t /*character*/) { return true; }
 };
 
 }  // namespace engine

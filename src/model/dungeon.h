@@ -36,6 +36,10 @@ struct LevelId {
     /// many entries it took. The note stays with the level, and is saved with it.
     std::optional<bool> justCleared;
     std::optional<int> tries;
+    /// The debug panel's test loot also names the kind of its level and a gear level, as a battle's report would;
+    /// nothing reads them, and levels in the record never hold them.
+    std::optional<DungeonKind> dungeonType;
+    std::optional<int> gearLevel;
 
     bool operator==(const LevelId&) const = default;
 };

@@ -75,6 +75,10 @@ struct PlayerInfo {
     Tutorials tutorials;
     HintTracker hintTracker;
 
+    /// The shop grants bought slots up to this many, and a save that holds more is brought down to it: beyond some
+    /// thousands the backpack would take ever longer to open.
+    static constexpr int maxInventorySlotsAdditional = 10'000;
+
     [[nodiscard]] int inventorySlots() const { return inventorySlotsBase + inventorySlotsAdditional; }
 
     /// The number of the normal dungeon that the player has to clear next.

@@ -138,7 +138,10 @@ StartingPlayer loadOrBuildPlayer(SaveFile& saveFile, const NewRecordOptions& opt
         log.line("Updating Dungeons");
     }
     abandonBasicsTutorial(*loaded.record);
-    return {.playerInfo = *std::move(loaded.record)};
+    saveFile.saveMended(*loaded.record);
+    return {.playerInfo = *std::move(loaded.record),
+            .repairs = std::move(loaded.repairs),
+            .mendedKeptAs = std::move(loaded.mendedKeptAs)};
 }
 
 }  // namespace model

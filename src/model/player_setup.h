@@ -33,9 +33,11 @@ struct StartingPlayer {
     bool oldSaveWiped = false;                    ///< The player had a save too old to keep, and is owed a notice.
     std::optional<Tutorials> wipedTutorials;      ///< The flags of that old save.
     std::optional<std::string> unreadableKeptAs;  ///< Where a save that could not be read now stands.
+    std::optional<SaveRepairs> repairs;           ///< What had to be put right in the save that was loaded.
+    std::optional<std::string> mendedKeptAs;      ///< Where that save now stands as it was.
 };
 
-/// Saves nothing: the run's first save point writes the record.
+/// Saves nothing, except a record put right from a faulty save: the run's first save point writes the record.
 [[nodiscard]] StartingPlayer loadOrBuildPlayer(SaveFile& saveFile, const NewRecordOptions& options,
                                                const Catalogues& catalogues, const Tuning& tuning,
                                                const base::Log& log);

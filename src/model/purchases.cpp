@@ -18,8 +18,8 @@ void swapParkedInventory(PlayerInfo& player) {
     }
 }
 
-void addCapped(int& count, int amount) {
-    count = std::min(count + amount, maxCount);
+void addCapped(int& count, int amount, int cap = maxCount) {
+    count = std::min(count + amount, cap);
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ bool canAfford(const PlayerInfo& player, const StorePriceEntry& order) {
 void applyConsumable(PlayerInfo& player, const StorePriceEntry& goods, const Tuning& tuning) {
     switch (goods.item) {
         case ShopItem::slots:
-            addCapped(player.inventorySlotsAdditional, goods.quantity);
+            addCapped(player.inventorySlotsAdditional, goods.quantity, PlayerInfo::maxInventorySlotsAdditional);
             break;
         case ShopItem::staminaRestore:
             player.stamina = player.staminaMax;

@@ -121,6 +121,12 @@ void checkStats(Findings& findings, const PlayerInfo& player) {
 
 }  // namespace
 
+bool hasUsableStats(const PlayerInfo& player) {
+    Findings findings;
+    checkStats(findings, player);
+    return !findings.first();
+}
+
 std::optional<std::string> findUnusableBelongings(const PlayerInfo& player) {
     Findings findings;
     checkBelongings(findings, player);

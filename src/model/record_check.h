@@ -12,6 +12,9 @@ namespace model {
 /// are not negative and positive divisors. A save that fails this is not played.
 [[nodiscard]] std::optional<std::string> findUnusablePart(const PlayerInfo& player);
 
+/// Whether the raiders' stats, the gear level and the stamina meter hold values that some worn gear gives.
+[[nodiscard]] bool hasUsableStats(const PlayerInfo& player);
+
 /// The same for only what a migration keeps: gear, counts, hint histories and the order of the dungeons.
 [[nodiscard]] std::optional<std::string> findUnusableBelongings(const PlayerInfo& player);
 

@@ -53,6 +53,13 @@ TEST_F(PurchasesTest, AnOfferThatHasBeenSeenRunsToItsLastSecond) {
     EXPECT_EQ(player.starterPackOffered, end);
 }
 
+TEST_F(PurchasesTest, BoughtSlotsStopAtTheMostThatASaveKeeps) {
+    const StorePriceEntry slots = tuning.storePrices[goodsKeyOf(ShopItem::slots, tuning)];
+    player.inventorySlotsAdditional = PlayerInfo::maxInventorySlotsAdditional - 1;
+    applyConsumable(player, slots, tuning);
+    EXPECT_EQ(player.inventorySlotsAdditional, PlayerInfo::maxInventorySlotsAdditional);
+}
+
 TEST_F(PurchasesTest, AProductGoesToTheParkedInventoryDuringALesson) {
     player.inventorySave = player.inventory;
     const Inventory lesson = player.inventory;

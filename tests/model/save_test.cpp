@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "model/catalogue/dungeon_lists.h"
 #include "model/formulas.h"
 #include "model/hint_choice.h"
 #include "model/progress.h"
@@ -195,12 +196,9 @@ TEST_F(Saves, EachUnusableSaveIsMovedAsideUnderANewName) {
         patched("remove", "/gameSaveVersion"),
         patched("remove", "/inventory/equipped/armor/2"),
         patched("remove", "/tollDungeonList"),
-        patched("replace", "/inventory/gold", "plenty"),
-        patched("replace", "/inventory/gold", -1),
         patched("replace", "/inventory/equipped/weapon/0/gearLevel", 0),
         patched("replace", "/inventory/equipped/weapon/0/character", "blue"),
         patched("add", "/inventory/recipeType/0", "normal"),
-        patched("replace", "/characterRed/armor", 0),
         patched("replace", "/normalDungeonList/0/levels/0/gameSpeed", 0),
         patched("replace", "/normalDungeonList/0/levels/0/monsters/0", Json::array({"chest", 3, "locked"})),
     };
@@ -212,6 +210,105 @@ TEST_F(Saves, EachUnusableSaveIsMovedAsideUnderANewName) {
     for (const std::string& save : saves) {
         EXPECT_TRUE(files.read(fmt::format("upLink.dat.unreadable{}", &save - saves + 1)) == save);
     }
+}
+
+TEST_F(Saves, WhatTheGameCanWorkOutOrStartAfreshIsPutRightAndTheRestKept) {
+    playForAWhile();
+    shrinkDungeonLists();
+    const Json original = saved();
+    struct Fault {
+        const char* operation;
+        const char* path;
+        Json value;
+        std::vector<std::string> reset;
+        bool derived;
+    };
+    const Fault faults[] = {
+        {"replace", "/inventory/gold", -50, {"gold"}, false},
+        {"replace", "/inventory/platinum", "plenty", {"platinum"}, false},
+        {"replace", "/stamina", "full", {"stamina"}, false},
+        {"replace", "/soundFxVolume", "loud", {"soundFxVolume"}, false},
+        {"replace", "/tutorials/rock", 7, {"tutorials"}, false},
+        {"replace", "/highestNormalDungeonCompleted", -1, {"highestNormalDungeonCompleted"}, false},
+        {"remove", "/gearLevel", {}, {}, true},
+        {"remove", "/staminaMax", {}, {}, true},
+        {"remove", "/characterGreen", {}, {}, true},
+        {"replace", "/characterRed/armor", 0, {}, true},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.path);
+        files.contents.clear();
+        const std::string text =
+            original.patch({{{"op", fault.operation}, {"path", fault.path}, {"value", fault.value}}}).dump();
+        const StartingPlayer started = startWith(text);
+        ASSERT_FALSE(started.isNewPlayer) << logged.back();
+        ASSERT_TRUE(started.repairs);
+        EXPECT_EQ(started.repairs->reset, fault.reset);
+        EXPECT_EQ(started.repairs->derived, fault.derived);
+        EXPECT_EQ(started.mendedKeptAs, "upLink.dat.unreadable1");
+        EXPECT_EQ(files.read("upLink.dat.unreadable1"), text) << "the save stands aside as it was";
+
+        const PlayerInfo& mended = started.playerInfo;
+        EXPECT_EQ(findBrokenInvariant(mended), std::nullopt);
+        EXPECT_EQ(mended.name, player.name);
+        EXPECT_TRUE(mended.inventory.items == player.inventory.items);
+        EXPECT_TRUE(mended.dungeonLists == player.dungeonLists);
+        EXPECT_EQ(mended.gearLevel, player.gearLevel);
+        EXPECT_TRUE(mended.characters == player.characters);
+        EXPECT_EQ(mended.inventory.gold, fault.reset == std::vector<std::string>{"gold"} ? 0 : player.inventory.gold);
+        EXPECT_EQ(mended.stamina,
+                  fault.reset == std::vector<std::string>{"stamina"} ? player.staminaMax : player.stamina);
+        // The party lost nothing of its progress, even with nothing reached in the list.
+        EXPECT_EQ(mended.highestNormalDungeonCompleted, player.highestNormalDungeonCompleted);
+
+        // The record as put right is the save now, and loads as it stands.
+        const StartingPlayer again = restart();
+        EXPECT_FALSE(again.repairs);
+        EXPECT_TRUE(again.playerInfo == mended);
+    }
+}
+
+TEST_F(Saves, AnOlderSaveThatIsPutRightTakesItsPlaceOnlyOnceMigrated) {
+    clearDungeon(normal, 1);
+    player.gameSaveVersion = 34;
+    Json old = saved();
+    old["inventory"]["gold"] = -50;
+    const StartingPlayer started = startWith(old.dump());
+    ASSERT_TRUE(started.repairs);
+    EXPECT_EQ(Json::parse(files.contents.at(saveFileName))["gameSaveVersion"], 35);
+    const StartingPlayer again = restart();
+    EXPECT_FALSE(again.repairs);
+    EXPECT_TRUE(again.playerInfo == started.playerInfo);
+    EXPECT_EQ(again.playerInfo.dungeonLists[normal].front().dungeon.status, ProgressStatus::clear);
+}
+
+TEST_F(Saves, ASaveOfAnotherLanguageKeepsItsProgressAndItsListsSlide) {
+    for (const int format : {34, 35}) {
+        SCOPED_TRACE(format);
+        player = restart().playerInfo;
+        clearDungeon(normal, 1);
+        player.highestNormalDungeonCompleted = 1;
+        player.language = "deutsch";
+        player.gameSaveVersion = format;
+        files.contents.clear();
+        PlayerInfo loaded = startWith(saved().dump()).playerInfo;
+        EXPECT_EQ(loaded.language, "deutsch");
+        EXPECT_EQ(loaded.dungeonLists[normal].front().dungeon.status, ProgressStatus::clear);
+
+        const int last = loaded.dungeonLists[normal].back().dungeon.index;
+        updateDungeonList(
+            loaded, {.highestConsecutivelyClearedNormalDungeon = 1 + tuning.levelVars.howManyOtherNormalDungeonsToShow},
+            catalogues.dungeons, tuning, log);
+        EXPECT_GT(loaded.dungeonLists[normal].back().dungeon.index, last) << "the next dungeon is offered";
+    }
+}
+
+TEST_F(Saves, MoreSlotsThanTheShopGrantsComeDownToItsMost) {
+    player.inventorySlotsAdditional = 1'000'000;
+    ASSERT_TRUE(saveFile.savePlayerInfo(player));
+    const StartingPlayer started = restart();
+    EXPECT_EQ(started.playerInfo.inventorySlotsAdditional, PlayerInfo::maxInventorySlotsAdditional);
+    EXPECT_FALSE(started.repairs) << "the player is owed nothing for it";
 }
 
 TEST_F(Saves, ASaveThatCanBeNeitherReadNorMovedIsNotOverwritten) {

@@ -48,14 +48,24 @@ void TextField::endEditing(EditPhase how) {
 }
 
 void TextField::type(std::string_view typed) {
+    std::string refused;
     while (!typed.empty()) {
         const std::string_view from = typed;
         const char32_t character = takeCharacter(typed);
-        if (character >= U' ' && character != U'\x7F' && character != U'\uFFFD') {
-            text_ += from.substr(0, from.size() - typed.size());
+        const std::string_view bytes = from.substr(0, from.size() - typed.size());
+        if (character < U' ' || character == U'\x7F' || character == U'\uFFFD') {
+            continue;
+        }
+        if (stage().fonts().canDraw(character)) {
+            text_ += bytes;
+        } else {
+            refused += bytes;
         }
     }
     changed(EditPhase::editing);
+    if (!refused.empty() && options_.onRefused) {
+        options_.onRefused(refused);
+    }
 }
 
 void TextField::press(Key key) {
@@ -95,6 +105,7 @@ void TextField::changed(EditPhase phase) {
 void TextField::dispose() {
     Group::dispose();
     options_.onEdit = nullptr;
+    options_.onRefused = nullptr;
 }
 
 }  // namespace engine

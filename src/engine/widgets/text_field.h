@@ -19,6 +19,8 @@ struct TextFieldOptions {
     double fontSize = 18;
     Color color = Color::grey(0);
     std::function<void(EditPhase)> onEdit;
+    /// Hears of typed characters that no face can draw, which the field does not take.
+    std::function<void(std::string_view refused)> onRefused;
 };
 
 /// Centred on its position, with its text centred. A text too long for it shows its end while it is edited, and

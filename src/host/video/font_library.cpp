@@ -7,6 +7,7 @@
 #include FT_GLYPH_H
 #include FT_STROKER_H
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -76,7 +77,8 @@ FontLibrary::FontLibrary(const std::filesystem::path& directory)
     : library_(startFreeType(), FT_Done_FreeType),
       game_(open(directory / "LeagueMono-CondensedBold.otf")),
       system_(open(directory / "DejaVuSans.ttf")),
-      systemBold_(open(directory / "DejaVuSans-Bold.ttf")) {}
+      systemBold_(open(directory / "DejaVuSans-Bold.ttf")),
+      wide_{open(directory / "DroidSansFallbackFull.ttf"), open(directory / "Symbola_hint.ttf")} {}
 
 double FontLibrary::advance(Face face, char32_t character) {
     const auto [entry, isNew] = advances_.try_emplace({face, character});
@@ -87,6 +89,12 @@ double FontLibrary::advance(Face face, char32_t character) {
         entry->second = emOf(face) * static_cast<double>(units) / font->units_per_EM;
     }
     return entry->second;
+}
+
+bool FontLibrary::canDraw(char32_t character) {
+    const auto holds = [character](FT_Face font) { return FT_Get_Char_Index(font, character) != 0; };
+    return character >= U' ' &&
+           (holds(game_) || holds(system_) || holds(systemBold_) || std::ranges::any_of(wide_, holds));
 }
 
 double FontLibrary::lineHeight(Face face) {
@@ -124,7 +132,16 @@ FT_Face FontLibrary::fontFor(Face face, char32_t character) const {
     if (isGameFace(face) && FT_Get_Char_Index(game_, character) != 0) {
         return game_;
     }
-    return face == Face::system ? system_ : systemBold_;
+    FT_Face system = face == Face::system ? system_ : systemBold_;
+    if (FT_Get_Char_Index(system, character) != 0) {
+        return system;
+    }
+    for (FT_Face wide : wide_) {
+        if (FT_Get_Char_Index(wide, character) != 0) {
+            return wide;
+        }
+    }
+    return system;
 }
 
 double FontLibrary::baseline(Face face) const {

@@ -1,6 +1,7 @@
 // The game's type faces: measured for layout, and drawn one glyph at a time at any size.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -29,13 +30,15 @@ public:
 
     double advance(engine::Face face, char32_t character) override;
     double lineHeight(engine::Face face) override;
+    bool canDraw(char32_t character) override;
 
     /// `fontSize` and the result are in pixels.
     [[nodiscard]] GlyphBitmap rasterize(engine::Face face, char32_t character, double fontSize);
 
 private:
     [[nodiscard]] FT_FaceRec_* open(const std::filesystem::path& file);
-    /// What the game face lacks comes from the bold system face.
+    /// What the game face lacks comes from the bold system face, and what the system faces lack from the wide
+    /// faces, for other scripts and for symbols.
     [[nodiscard]] FT_FaceRec_* fontFor(engine::Face face, char32_t character) const;
     [[nodiscard]] double baseline(engine::Face face) const;
 
@@ -44,6 +47,8 @@ private:
     FT_FaceRec_* game_;
     FT_FaceRec_* system_;
     FT_FaceRec_* systemBold_;
+    /// Tried in order after the system faces.
+    std::array<FT_FaceRec_*, 2> wide_;
     std::map<std::pair<engine::Face, char32_t>, double> advances_;
 };
 

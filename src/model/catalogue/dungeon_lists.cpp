@@ -5,12 +5,12 @@
 namespace model {
 namespace {
 
-bool hasContent(const PlayerInfo& player, const base::Log& log) {
+/// The dungeons are the same in every language, and only English has names for them, so a record of another
+/// language is served those: its lists fill, slide and migrate as an English one's do.
+void noteMissingLanguage(const PlayerInfo& player, const base::Log& log) {
     if (player.language != "english") {
         log.line("That language doesn't exist! callServer.loadDungeonNames");
-        return false;
     }
-    return true;
 }
 
 /// The record's side of the `setDungeonsComplete` debug switch; the catalogue builds those dungeons as cleared. The
@@ -50,9 +50,7 @@ DungeonList firstDungeons(DungeonKind kind, const DungeonCatalogue& catalogue, c
 
 void updateDungeonList(PlayerInfo& player, const DungeonCatalogue& catalogue, const Tuning& tuning,
                        const base::Log& log) {
-    if (!hasContent(player, log)) {
-        return;
-    }
+    noteMissingLanguage(player, log);
     grantSkippedDungeons(player, catalogue, tuning);
     for (const DungeonKind kind : allOf<DungeonKind>) {
         player.dungeonLists[kind] = firstDungeons(kind, catalogue, tuning);
@@ -61,9 +59,7 @@ void updateDungeonList(PlayerInfo& player, const DungeonCatalogue& catalogue, co
 
 void updateDungeonList(PlayerInfo& player, const DungeonWindow& window, const DungeonCatalogue& catalogue,
                        const Tuning& tuning, const base::Log& log) {
-    if (!hasContent(player, log)) {
-        return;
-    }
+    noteMissingLanguage(player, log);
     grantSkippedDungeons(player, catalogue, tuning);
 
     // What is to head each list: a dungeon number for the normal one, a list position for the other two.
@@ -89,9 +85,7 @@ void updateDungeonList(PlayerInfo& player, const DungeonWindow& window, const Du
 std::optional<DungeonEntry> updateDungeonList(PlayerInfo& player, DungeonKind kind, int number,
                                               const DungeonCatalogue& catalogue, const Tuning& tuning,
                                               const base::Log& log) {
-    if (!hasContent(player, log)) {
-        return std::nullopt;
-    }
+    noteMissingLanguage(player, log);
     grantSkippedDungeons(player, catalogue, tuning);
     return catalogue.build(kind, number, tuning);
 }

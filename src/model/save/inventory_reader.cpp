@@ -85,13 +85,13 @@ HitPattern readHitPattern(const JsonValue& json) {
     return *std::move(pattern);
 }
 
-Inventory readInventory(const JsonValue& json) {
+Inventory readInventory(const JsonValue& json, SaveRepairs& repairs) {
     Inventory inventory;
     inventory.recipes = readRecipes(json);
     inventory.items = json["items"].listOf(readItem);
     for (const LootDrop counter : allOf<LootDrop>) {
         if (const auto member = counterMember(counter)) {
-            inventory.*member = json[nameOf(counter)].asInt();
+            readOrReset(json, nameOf(counter), inventory.*member, &JsonValue::asInt, repairs, notNegative, false);
         }
     }
     for (const GearType type : allOf<GearType>) {

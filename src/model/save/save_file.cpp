@@ -5,9 +5,18 @@
 namespace model {
 namespace {
 
-DecodedSave readSave(const platform::Files& files, const std::string& fileName, const Tuning& tuning) {
+DecodedSave readSave(const platform::Files& files, const std::string& fileName, const Tuning& tuning,
+                     SaveRepairs* repairs = nullptr) {
     const std::optional<std::string> text = files.read(fileName);
-    return text ? decodePlayerInfo(*text, tuning) : UnusableSave{"it cannot be read"};
+    return text ? decodePlayerInfo(*text, tuning, repairs) : UnusableSave{"it cannot be read"};
+}
+
+std::string describe(const SaveRepairs& repairs) {
+    std::string said = repairs.derived ? "stats worked out again" : "";
+    for (const std::string& key : repairs.reset) {
+        said += fmt::format("{}{} reset", said.empty() ? "" : ", ", key);
+    }
+    return said;
 }
 
 std::string unusedAsideName(const platform::Files& files) {
@@ -26,9 +35,13 @@ LoadedPlayer SaveFile::loadPlayerData() {
     if (!files_.exists(saveFileName)) {
         return {};
     }
-    DecodedSave save = readSave(files_, saveFileName, tuning_);
+    SaveRepairs repairs;
+    DecodedSave save = readSave(files_, saveFileName, tuning_, &repairs);
     if (auto* record = std::get_if<PlayerInfo>(&save)) {
-        return {.record = std::move(*record)};
+        if (!repairs.any()) {
+            return {.record = std::move(*record)};
+        }
+        return mend(std::move(*record), std::move(repairs));
     }
     if (const auto* unusable = std::get_if<UnusableSave>(&save)) {
         log_.line("{} is not usable: {}", saveFileName, unusable->reason);
@@ -38,6 +51,27 @@ LoadedPlayer SaveFile::loadPlayerData() {
         return {.unreadableKeptAs = std::move(keptAs)};
     }
     return {.oldSaveWiped = true, .wipedTutorials = std::get<OutdatedSave>(save).tutorials};
+}
+
+LoadedPlayer SaveFile::mend(PlayerInfo record, SaveRepairs repairs) {
+    const std::string reason = describe(repairs);
+    log_.line("{} was put right: {}", saveFileName, reason);
+    std::string keptAs = tuning_.inputVars.disableSaves ? saveFileName : moveUnusableSaveAside();
+    unusableSaveInPlace_ = keptAs == saveFileName;
+    mendedAside_ = unusableSaveInPlace_ ? std::nullopt : std::optional(keptAs);
+    report({.kind = SaveTrouble::Kind::mended, .fileName = keptAs, .reason = reason});
+    return {.record = std::move(record), .repairs = std::move(repairs), .mendedKeptAs = std::move(keptAs)};
+}
+
+void SaveFile::saveMended(const PlayerInfo& player) {
+    if (!mendedAside_) {
+        return;
+    }
+    // Should it not reach the disk, the save goes back in its place, to be put right again at the next start.
+    if (!saveTable(player, saveFileName) && files_.rename(*mendedAside_, saveFileName)) {
+        unusableSaveInPlace_ = true;
+    }
+    mendedAside_.reset();
 }
 
 bool SaveFile::savePlayerInfo(const PlayerInfo& player) {

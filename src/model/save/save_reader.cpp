@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "model/formulas.h"
 #include "model/new_record.h"
 #include "model/record_check.h"
 #include "model/save/save_format.h"
@@ -102,59 +103,87 @@ void readHintCounter(const JsonValue& json, HintCounter& counter) {
     readIfPresent(json, "revival", counter.revival, &JsonValue::asInt);
 }
 
-void readSettings(const JsonValue& json, PlayerInfo& player) {
-    readIfPresent(json, "name", player.name, &JsonValue::asText);
-    readIfPresent(json, "language", player.language, &JsonValue::asText);
-    readIfPresent(json, "weaponTest", player.weaponTest, &JsonValue::asBool);
-    readIfPresent(json, "canSendNotifications", player.canSendNotifications, readConsent);
-    readIfPresent(json, "gameVersion", player.gameVersion, readGameVersion);
+void readSettings(const JsonValue& json, PlayerInfo& player, SaveRepairs& repairs) {
+    readOrReset(json, "name", player.name, &JsonValue::asText, repairs);
+    readOrReset(json, "language", player.language, &JsonValue::asText, repairs);
+    readOrReset(json, "weaponTest", player.weaponTest, &JsonValue::asBool, repairs);
+    readOrReset(json, "canSendNotifications", player.canSendNotifications, readConsent, repairs);
+    readOrReset(json, "gameVersion", player.gameVersion, readGameVersion, repairs);
     if (json.find("soundFxVolume")) {
-        player.soundFxVolume = readVolume(json["soundFxVolume"]);
-        readIfPresent(json, "musicVolume", player.musicVolume, readVolume);
+        readOrReset(json, "soundFxVolume", player.soundFxVolume, readVolume, repairs);
+        readOrReset(json, "musicVolume", player.musicVolume, readVolume, repairs);
     }
 }
 
-void readPossessions(const JsonValue& json, PlayerInfo& player) {
-    player.inventory = readInventory(json["inventory"]);
-    readIfPresent(json, "inventorySave", player.inventorySave, readInventory);
-    readIfPresent(json, "inventorySlotsBase", player.inventorySlotsBase, &JsonValue::asInt);
-    readIfPresent(json, "inventorySlotsAdditional", player.inventorySlotsAdditional, &JsonValue::asInt);
-    readIfPresent(json, "purchases", player.purchases, [](const JsonValue& list) { return list.listOf(readPurchase); });
+void readPossessions(const JsonValue& json, PlayerInfo& player, SaveRepairs& repairs) {
+    player.inventory = readInventory(json["inventory"], repairs);
+    if (const std::optional<JsonValue> parked = json.find("inventorySave")) {
+        player.inventorySave = readInventory(*parked, repairs);
+    }
+    readOrReset(json, "inventorySlotsBase", player.inventorySlotsBase, &JsonValue::asInt, repairs,
+                [](int slots) { return slots >= 1; });
+    readOrReset(json, "inventorySlotsAdditional", player.inventorySlotsAdditional, &JsonValue::asInt, repairs,
+                notNegative);
+    // More than the shop grants was never bought; the player keeps the most that could have been.
+    player.inventorySlotsAdditional =
+        std::min(player.inventorySlotsAdditional, PlayerInfo::maxInventorySlotsAdditional);
+    readOrReset(
+        json, "purchases", player.purchases, [](const JsonValue& list) { return list.listOf(readPurchase); }, repairs);
     if (json.find("starterPackOffered")) {
-        player.starterPackOffered = readOptionalTime(json["starterPackOffered"]);
-        readIfPresent(json, "starterPackShows", player.starterPackShows, &JsonValue::asInt);
+        readOrReset(json, "starterPackOffered", player.starterPackOffered, readOptionalTime, repairs);
+        readOrReset(json, "starterPackShows", player.starterPackShows, &JsonValue::asInt, repairs);
     }
 }
 
-void readStamina(const JsonValue& json, PlayerInfo& player) {
-    readIfPresent(json, "staminaStart", player.staminaStart, &JsonValue::asInt);
-    readIfPresent(json, "staminaEnd", player.staminaEnd, &JsonValue::asInt);
-    readIfPresent(json, "staminaBought", player.staminaBought, &JsonValue::asInt);
-    readIfPresent(json, "staminaReminderScheduled", player.staminaReminderScheduled, readOptionalTime);
-    readIfPresent(json, "staminaTextString", player.staminaTextString, &JsonValue::asText);
-    readIfPresent(json, "staminaTimeStamp", player.staminaTimeStamp, readWallTime);
+void readStamina(const JsonValue& json, PlayerInfo& player, SaveRepairs& repairs) {
+    // Copies and a cache that the game writes again by itself: nothing is lost with them, so nothing is said.
+    SaveRepairs unheard;
+    readOrReset(json, "staminaStart", player.staminaStart, &JsonValue::asInt, unheard);
+    readOrReset(json, "staminaEnd", player.staminaEnd, &JsonValue::asInt, unheard);
+    readOrReset(json, "staminaTextString", player.staminaTextString, &JsonValue::asText, unheard);
+    readOrReset(json, "staminaBought", player.staminaBought, &JsonValue::asInt, repairs, notNegative);
+    readOrReset(json, "staminaReminderScheduled", player.staminaReminderScheduled, readOptionalTime, repairs);
+    readOrReset(json, "staminaTimeStamp", player.staminaTimeStamp, readWallTime, repairs);
 }
 
-void readProgress(const JsonValue& json, PlayerInfo& player) {
-    player.highestNormalDungeonCompleted = json["highestNormalDungeonCompleted"].asInt();
-    readIfPresent(json, "dungeonCount", player.dungeonCount, &JsonValue::asInt);
-    readIfPresent(json, "lastDungeonEntered", player.lastDungeonEntered, readLevelId);
-    readIfPresent(json, "lastDungeonFailed", player.lastDungeonFailed, readLevelId);
-    readIfPresent(json, "tollTime", player.tollTime, readWallTime);
+void readProgress(const JsonValue& json, PlayerInfo& player, SaveRepairs& repairs) {
+    readOrReset(json, "highestNormalDungeonCompleted", player.highestNormalDungeonCompleted, &JsonValue::asInt, repairs,
+                notNegative, false);
+    readOrReset(json, "dungeonCount", player.dungeonCount, &JsonValue::asInt, repairs, notNegative);
+    const auto namesADungeon = [](const LevelId& id) { return id.dungeon >= 1; };
+    readOrReset(json, "lastDungeonEntered", player.lastDungeonEntered, readLevelId, repairs, namesADungeon);
+    readOrReset(json, "lastDungeonFailed", player.lastDungeonFailed, readLevelId, repairs, namesADungeon);
+    readOrReset(json, "tollTime", player.tollTime, readWallTime, repairs);
     for (const DungeonKind kind : allOf<DungeonKind>) {
-        readIfPresent(json, saveKeys::dungeonTimes(kind), player.dungeonTimes[kind], readDungeonTimes);
+        readOrReset(json, saveKeys::dungeonTimes(kind), player.dungeonTimes[kind], readDungeonTimes, repairs);
     }
 }
 
-void readLessons(const JsonValue& json, PlayerInfo& player) {
+void readLessons(const JsonValue& json, PlayerInfo& player, SaveRepairs& repairs) {
     const JsonValue tutorials = json["tutorials"];
+    const Tutorials defaults;
+    bool allRead = true;
     for (const Tutorial flag : allOf<Tutorial>) {
-        player.tutorials.set(flag, readTutorialState(tutorials.find(nameOf(flag))));
+        try {
+            player.tutorials.set(flag, readTutorialState(tutorials.find(nameOf(flag))));
+        } catch (const JsonError&) {
+            player.tutorials.set(flag, defaults.state(flag));
+            allRead = false;
+        }
+    }
+    if (!allRead) {
+        repairs.reset.emplace_back("tutorials");
     }
     if (const std::optional<JsonValue> tracker = json.find("hintTracker")) {
         for (const Hint hint : allOf<Hint>) {
             if (const std::optional<JsonValue> counter = tracker->find(nameOf(hint))) {
-                readHintCounter(*counter, player.hintTracker[hint]);
+                HintCounter read = player.hintTracker[hint];
+                try {
+                    readHintCounter(*counter, read);
+                    player.hintTracker[hint] = std::move(read);
+                } catch (const JsonError&) {
+                    repairs.reset.emplace_back(fmt::format("hintTracker.{}", nameOf(hint)));
+                }
             }
         }
     }
@@ -173,15 +202,48 @@ Tutorials readOutdatedTutorials(const JsonValue& json) {
     return tutorials;
 }
 
-/// What a migration would rebuild, and only the current format is therefore trusted for.
-void readCurrentSections(const JsonValue& json, PlayerInfo& player) {
-    player.gearLevel = json["gearLevel"].asInt();
-    player.stamina = json["stamina"].asInt();
-    player.staminaBase = json["staminaBase"].asInt();
-    player.staminaMax = json["staminaMax"].asInt();
-    for (const Raider raider : allOf<Raider>) {
-        player.characters[raider] = readStats(json[saveKeys::character(raider)]);
+/// The highest normal dungeon that the cached list shows as cleared; those before its first have all been cleared,
+/// or the list would not have slid past them.
+int highestClearedInList(const PlayerInfo& player) {
+    const DungeonList& list = player.dungeonLists[DungeonKind::normal];
+    int highest = list.empty() ? 0 : list.front().dungeon.index - 1;
+    for (const DungeonEntry& entry : list) {
+        if (entry.dungeon.status == ProgressStatus::clear) {
+            highest = std::max(highest, entry.dungeon.index);
+        }
     }
+    return highest;
+}
+
+/// The stats, the gear level and the stamina meter follow from the worn gear, so a save that lacks them, or holds
+/// what no gear gives, has them worked out again.
+void readDerivedValues(const JsonValue& json, PlayerInfo& player, const Tuning& tuning, SaveRepairs& repairs) {
+    bool allRead = true;
+    const auto attempt = [&allRead](const auto& read) {
+        try {
+            read();
+        } catch (const JsonError&) {
+            allRead = false;
+        }
+    };
+    attempt([&] { player.gearLevel = json["gearLevel"].asInt(); });
+    attempt([&] { player.staminaBase = json["staminaBase"].asInt(); });
+    attempt([&] { player.staminaMax = json["staminaMax"].asInt(); });
+    for (const Raider raider : allOf<Raider>) {
+        attempt([&] { player.characters[raider] = readStats(json[saveKeys::character(raider)]); });
+    }
+    if (!allRead || !hasUsableStats(player)) {
+        applyWornGear(player, tuning);
+        repairs.derived = true;
+    }
+    // A full meter is what a new party has.
+    player.stamina = player.staminaMax;
+    readOrReset(json, "stamina", player.stamina, &JsonValue::asInt, repairs, anyValue, false);
+}
+
+/// What a migration would rebuild, and only the current format is therefore trusted for.
+void readCurrentSections(const JsonValue& json, PlayerInfo& player, const Tuning& tuning, SaveRepairs& repairs) {
+    readDerivedValues(json, player, tuning, repairs);
     for (const DungeonKind kind : allOf<DungeonKind>) {
         player.dungeonLists[kind] = json[saveKeys::dungeonList(kind)].listOf(readDungeon);
         renumber(player.dungeonLists[kind]);
@@ -197,7 +259,7 @@ void readOlderDungeonLists(const JsonValue& json, PlayerInfo& player) {
     }
 }
 
-DecodedSave readSave(const JsonValue& json, const Tuning& tuning) {
+DecodedSave readSave(const JsonValue& json, const Tuning& tuning, SaveRepairs& repairs) {
     const int format = json["gameSaveVersion"].asInt();
     if (format < tuning.inputVars.resetSaveDataBelow) {
         return OutdatedSave{readOutdatedTutorials(json)};
@@ -206,17 +268,20 @@ DecodedSave readSave(const JsonValue& json, const Tuning& tuning) {
     // A save without `gameVersion` takes the Android entry, on whatever platform it is read.
     PlayerInfo player = getPlayerInfo({.systemOs = platform::SystemOs::android}, tuning);
     player.gameSaveVersion = format;
-    readSettings(json, player);
-    readPossessions(json, player);
-    readStamina(json, player);
-    readProgress(json, player);
-    readLessons(json, player);
+    readSettings(json, player, repairs);
+    readPossessions(json, player, repairs);
+    readStamina(json, player, repairs);
+    readProgress(json, player, repairs);
+    readLessons(json, player, repairs);
 
     const bool isCurrent = format >= tuning.inputVars.gameSaveVersion;
     if (isCurrent) {
-        readCurrentSections(json, player);
+        readCurrentSections(json, player, tuning, repairs);
     } else {
         readOlderDungeonLists(json, player);
+    }
+    if (std::ranges::find(repairs.reset, "highestNormalDungeonCompleted") != repairs.reset.end()) {
+        player.highestNormalDungeonCompleted = highestClearedInList(player);
     }
     if (std::optional<std::string> fault = isCurrent ? findUnusablePart(player) : findUnusableBelongings(player)) {
         return UnusableSave{*std::move(fault)};
@@ -226,13 +291,16 @@ DecodedSave readSave(const JsonValue& json, const Tuning& tuning) {
 
 }  // namespace
 
-DecodedSave decodePlayerInfo(std::string_view text, const Tuning& tuning) {
+DecodedSave decodePlayerInfo(std::string_view text, const Tuning& tuning, SaveRepairs* repairs) {
     const nlohmann::json document = parse(text);
     if (document.is_discarded()) {
         return UnusableSave{"it is not valid JSON"};
     }
+    SaveRepairs ignored;
+    SaveRepairs& noted = repairs != nullptr ? *repairs : ignored;
+    noted = {};
     try {
-        return readSave(JsonValue(document, "playerInfo"), tuning);
+        return readSave(JsonValue(document, "playerInfo"), tuning, noted);
     } catch (const JsonError& error) {
         return UnusableSave{error.what()};
     }

@@ -15,6 +15,7 @@ constexpr engine::SceneChange jump{engine::SceneEffect::fade, 500ms};
 constexpr int demoDungeonsComplete = 27;
 constexpr int testLootBags = 5;
 constexpr double testLootQuality = 3;
+constexpr int testLootGearLevel = 18;
 constexpr int storeMoney = 15;
 constexpr int smallestGroup = 3;
 
@@ -105,6 +106,8 @@ void DebugActions::enterLootDrop() {
         std::vector<model::LootContainer> loot(testLootBags, *model::getLootBag(testLootQuality));
         loot.emplace_back(model::getChest(testLootQuality, false));
         level->tries = 1;
+        level->dungeonType = model::DungeonKind::normal;
+        level->gearLevel = testLootGearLevel;
         ui_.gotoScene(kit::scenes::lootDropA, kit::Change::titleScreen, {.levelId = *level, .loot = std::move(loot)});
     }
 }

@@ -14,8 +14,8 @@ using namespace kit;
 
 constexpr Vec2 firstTopLeft{5, 10};
 constexpr double pitch = 30;
-/// A button grows with its label.
-constexpr Vec2 smallestSize{100, 20};
+/// Every button is this size; a longer label runs on past it over its own backing, so that it stays readable.
+constexpr Vec2 buttonSize{100, 20};
 constexpr engine::TextStyle labelStyle{.face = engine::Face::system, .fontSize = 20};
 constexpr Color restingColor = Color::grey(1);
 constexpr Color pressedColor = Color::grey(0.5);
@@ -57,11 +57,11 @@ void DebugPanel::setEnabled(bool enabled) {
 }
 
 void DebugPanel::addButton(Caption caption, Action action, Action onEveryTouchEvent) {
-    Group& row = *addGroup(firstTopLeft + Vec2{0, smallestSize.y / 2 + pitch * static_cast<double>(entries_.size())});
+    Group& row = *addGroup(firstTopLeft + Vec2{0, buttonSize.y / 2 + pitch * static_cast<double>(entries_.size())});
     const Entry& entry = entries_.emplace_back(Entry{.caption = std::move(caption),
-                                                     .backing = row.add<engine::Rect>(smallestSize, backingColor),
+                                                     .backing = row.add<engine::Rect>(buttonSize, backingColor),
                                                      .label = row.add<engine::Text>("", labelStyle),
-                                                     .button = row.add<engine::Button>(smallestSize)});
+                                                     .button = row.add<engine::Button>(buttonSize)});
     for (const Ref<Node>& part : row.children()) {
         part->anchor = {0, 0.5};
     }
@@ -83,8 +83,7 @@ void DebugPanel::addButton(Caption caption, Action action, Action onEveryTouchEv
 void DebugPanel::refreshDebugLabels() {
     for (const Entry& entry : entries_) {
         entry.label->setText(entry.caption());
-        entry.button->width = std::max(smallestSize.x, entry.label->width);
-        entry.backing->width = entry.button->width;
+        entry.backing->width = std::max(buttonSize.x, entry.label->width);
     }
 }
 

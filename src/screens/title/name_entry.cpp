@@ -26,6 +26,8 @@ constexpr Vec2 textWindowSize{192, 42};
 constexpr double fieldHeight = 50;
 constexpr Vec2 arrowPosition{-108, fieldPosition.y};
 constexpr Vec2 hintPosition{0, 198};
+/// How long the word that a character was refused stands before the hint comes back.
+constexpr Millis refusalTime = 2500ms;
 
 }  // namespace
 
@@ -61,7 +63,8 @@ void NameEntry::askForName(Action onEdited) {
         .size = {textWindowSize.x, fieldHeight},
         .placeholder = ui_.texts["namePlaceholder"],
         .face = engine::Face::systemBold,
-        .onEdit = [this, onEdited = std::move(onEdited)](EditPhase phase) { onEdit(phase, onEdited); }});
+        .onEdit = [this, onEdited = std::move(onEdited)](EditPhase phase) { onEdit(phase, onEdited); },
+        .onRefused = [this](std::string_view) { showRefusal(); }});
     field_->setPosition(fieldPosition);
 
     hint_ = textWithEffects(ui_, *window_,
@@ -71,13 +74,26 @@ void NameEntry::askForName(Action onEdited) {
     arrow_->isVisible = ui_.isDesktop();
 }
 
+void NameEntry::showRefusal() {
+    ui_.sound.play(Fx::touchFail01);
+    refusal_.cancel();
+    hint_->setText(ui_.texts["nameRefused"]);
+    hint_->isVisible = true;
+    refusal_ = scope().after(refusalTime, [this] {
+        hint_->setText(field_ && field_->isEditing() ? ui_.texts["nameHintEnter"] : "");
+        hint_->isVisible = ui_.isDesktop();
+    });
+}
+
 void NameEntry::onEdit(EditPhase phase, const Action& onEdited) {
     if (phase == EditPhase::began) {
         arrow_.remove();
         hint_->setText(ui_.texts["nameHintEnter"]);
         moveWindow(raisedY);
     } else if (phase != EditPhase::editing) {
+        refusal_.cancel();
         hint_->setText("");
+        hint_->isVisible = ui_.isDesktop();
         moveWindow(restingY);
         onEdited();
     }

@@ -22,6 +22,8 @@ private:
     void buildTiles();
     void onEdit(engine::EditPhase phase, const kit::Action& onEdited);
     void moveWindow(double y);
+    /// Says, for a while, that a typed character cannot be drawn and so was not taken.
+    void showRefusal();
 
     kit::GameUi& ui_;
     engine::Ref<engine::Group> window_;
@@ -29,6 +31,7 @@ private:
     engine::Ref<engine::Group> arrow_;
     /// Says what to do next. Only a desktop shows it, since a phone's keyboard speaks for itself.
     engine::Ref<kit::Label> hint_;
+    engine::Task refusal_;
 };
 
 }  // namespace title

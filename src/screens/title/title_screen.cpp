@@ -1,5 +1,9 @@
 #include "screens/title/title_screen.h"
 
+#include <algorithm>
+#include <cctype>
+#include <map>
+
 #include "model/player_setup.h"
 #include "screens/title/spark_layer.h"
 
@@ -11,8 +15,78 @@ using platform::SystemOs;
 
 constexpr engine::Millis leaveTime = 500ms;
 constexpr double noticeTitleSize = 50;
-/// Stands in the set-aside notice's text for the file's name.
+/// Stand in the notices' texts for the file's name and for what was reset.
 constexpr std::string_view fileNameMark = "{file}";
+constexpr std::string_view resetMark = "{reset}";
+/// Of the fields that were reset, the notice names this many, which is as many as fit above its OK.
+constexpr std::size_t namedResets = 2;
+
+/// The player's words for a field of the save.
+std::string plainName(std::string_view key) {
+    static const std::map<std::string_view, std::string_view> known{
+        {"name", "name"},
+        {"language", "language"},
+        {"weaponTest", "debug"},
+        {"gameVersion", "updates"},
+        {"soundFxVolume", "sound"},
+        {"musicVolume", "music"},
+        {"canSendNotifications", "reminders"},
+        {"purchases", "purchases"},
+        {"starterPackOffered", "offers"},
+        {"starterPackShows", "offers"},
+        {"inventorySlotsBase", "slots"},
+        {"inventorySlotsAdditional", "slots"},
+        {"staminaBought", "stamina"},
+        {"staminaReminderScheduled", "reminders"},
+        {"staminaTimeStamp", "stamina"},
+        {"highestNormalDungeonCompleted", "progress"},
+        {"dungeonCount", "hints"},
+        {"lastDungeonEntered", "last level"},
+        {"lastDungeonFailed", "last level"},
+        {"tollTime", "missions"},
+        {"normalDungeonTimes", "best times"},
+        {"specialDungeonTimes", "best times"},
+        {"tollDungeonTimes", "best times"},
+        {"tutorials", "lessons"},
+    };
+    if (key.starts_with("hintTracker.")) {
+        return "hints";
+    }
+    if (const auto entry = known.find(key); entry != known.end()) {
+        return std::string(entry->second);
+    }
+    // A key of the save, such as "highestNormalDungeonCompleted", as words.
+    std::string words;
+    for (const char letter : key) {
+        if (std::isupper(static_cast<unsigned char>(letter)) != 0) {
+            words += ' ';
+        }
+        words += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    }
+    return words;
+}
+
+/// "Gold and stamina", or the first few and "more".
+std::string listOfResets(const std::vector<std::string>& keys) {
+    std::vector<std::string> names;
+    for (const std::string& key : keys) {
+        if (std::string name = plainName(key); std::ranges::find(names, name) == names.end()) {
+            names.push_back(std::move(name));
+        }
+    }
+    const bool more = names.size() > namedResets;
+    names.resize(std::min(names.size(), namedResets));
+    std::string list;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const bool last = index + 1 == names.size() && !more;
+        list += (index == 0 ? "" : last ? " and " : ", ") + names[index];
+    }
+    if (more) {
+        list += " and more";
+    }
+    list[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(list[0])));
+    return list;
+}
 
 }  // namespace
 
@@ -63,6 +137,8 @@ void TitleScreen::loadPlayer() {
     isNewPlayer_ = player.isNewPlayer;
     oldSaveWiped_ = player.oldSaveWiped;
     unreadableKeptAs_ = std::move(player.unreadableKeptAs);
+    repairs_ = std::move(player.repairs);
+    mendedKeptAs_ = std::move(player.mendedKeptAs);
 
     // The services hear of the save as it was loaded, so that an old save's achievements come back.
     ui.gameOnline.init(!isNewPlayer_ || oldSaveWiped_, std::move(player.wipedTutorials));
@@ -84,38 +160,62 @@ void TitleScreen::onStart() {
         showSetAsideNotice();
     } else if (isNewPlayer_) {
         showNameEntry();
+    } else if (repairs_) {
+        showMendedNotice();
     } else {
-        gotoMainMenu(SceneEffect::crossFade);
-        if (!ui.isDesktop()) {
-            ui.logAnalytics(model::event::LogIn{version(), ui.playerInfo.gameSaveVersion});
-        }
+        enterAsReturningPlayer();
+    }
+}
+
+void TitleScreen::enterAsReturningPlayer() {
+    gotoMainMenu(SceneEffect::crossFade);
+    if (!ui.isDesktop()) {
+        ui.logAnalytics(model::event::LogIn{version(), ui.playerInfo.gameSaveVersion});
     }
 }
 
 void TitleScreen::onGo() {
     ui.playerInfo.name = nameEntry_->takeName();
     ui.logAnalytics(model::event::NewPlayer{version(), ui.playerInfo.gameSaveVersion});
+    // A party that has a name is the player's from now on, even if the game is closed before it saves again.
+    ui.savePlayerInfo();
     gotoMainMenu(SceneEffect::fade);
 }
 
 void TitleScreen::showDataWipeNotice() {
-    showNoticeBeforeNameEntry({.popupToBuild = "dataWipe1"});
+    showNotice({.popupToBuild = "dataWipe1"}, [this] { showNameEntry(); });
 }
 
 void TitleScreen::showSetAsideNotice() {
-    showNoticeBeforeNameEntry({.popupToBuild = "saveSetAside1", .adjust = [this](kit::PopupLayout& layout) {
-                                   std::string text = layout.line2.text.value_or("");
-                                   if (const std::size_t mark = text.find(fileNameMark); mark != std::string::npos) {
-                                       text.replace(mark, fileNameMark.size(), *unreadableKeptAs_);
-                                   }
-                                   layout.line2.text = std::move(text);
-                               }});
+    kit::PopupOptions notice{.popupToBuild = "saveSetAside1"};
+    fillIn(notice, {{fileNameMark, *unreadableKeptAs_}});
+    showNotice(std::move(notice), [this] { showNameEntry(); });
 }
 
-void TitleScreen::showNoticeBeforeNameEntry(kit::PopupOptions notice) {
+void TitleScreen::showMendedNotice() {
+    const bool anyReset = !repairs_->reset.empty();
+    kit::PopupOptions notice{.popupToBuild = anyReset ? "saveMended1" : "saveRecounted1"};
+    fillIn(notice, {{fileNameMark, mendedKeptAs_.value_or(model::saveFileName)},
+                    {resetMark, anyReset ? listOfResets(repairs_->reset) : ""}});
+    showNotice(std::move(notice), [this] { enterAsReturningPlayer(); });
+}
+
+void TitleScreen::fillIn(kit::PopupOptions& notice, std::vector<std::pair<std::string_view, std::string>> marks) {
+    notice.adjust = [marks = std::move(marks)](kit::PopupLayout& layout) {
+        std::string text = layout.line2.text.value_or("");
+        for (const auto& [mark, value] : marks) {
+            if (const std::size_t at = text.find(mark); at != std::string::npos) {
+                text.replace(at, mark.size(), value);
+            }
+        }
+        layout.line2.text = std::move(text);
+    };
+}
+
+void TitleScreen::showNotice(kit::PopupOptions notice, kit::Action then) {
     notice.style = kit::PopupStyle::tutorialShort;
     notice.titleSize = noticeTitleSize;
-    notice.acceptFunction = [this] { showNameEntry(); };
+    notice.acceptFunction = std::move(then);
     notice.disableButtons = [this] { setTitleButtonsEnabled(false); };
     notice.enableButtons = [this] { setTitleButtonsEnabled(true); };
     kit::buildTutorialPopup(ui, overlay(), std::move(notice));

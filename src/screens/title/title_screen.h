@@ -26,8 +26,13 @@ private:
     void showDataWipeNotice();
     /// Says where the save that could not be read is kept.
     void showSetAsideNotice();
-    /// `notice` leads on to the name entry.
-    void showNoticeBeforeNameEntry(kit::PopupOptions notice);
+    /// Says what was put right in the save, and where the save is kept as it was.
+    void showMendedNotice();
+    /// `notice` leads on to `then`.
+    void showNotice(kit::PopupOptions notice, kit::Action then);
+    /// Writes `marks` into the notice's text.
+    void fillIn(kit::PopupOptions& notice, std::vector<std::pair<std::string_view, std::string>> marks);
+    void enterAsReturningPlayer();
     void showNameEntry();
     void gotoMainMenu(engine::SceneEffect effect);
     /// The built-in version number, as analytics reports it.
@@ -38,6 +43,9 @@ private:
     bool oldSaveWiped_ = false;
     /// The name of a save that could not be read, which a new player replaces.
     std::optional<std::string> unreadableKeptAs_;
+    /// What was put right in the loaded save, and where that save is kept as it was.
+    std::optional<model::SaveRepairs> repairs_;
+    std::optional<std::string> mendedKeptAs_;
     /// START stays off for good from then on.
     bool started_ = false;
 

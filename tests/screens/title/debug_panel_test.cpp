@@ -19,6 +19,13 @@ protected:
         launch();
         wait(500ms);
     }
+
+    /// A label longer than its button runs on past the part that takes a touch.
+    void press(std::string_view label) {
+        const std::optional<engine::Box> box = findText(label);
+        ASSERT_TRUE(box) << label;
+        tap({box->left + 10, box->centre().y});
+    }
 };
 
 TEST_F(DebugButtons, AreAbsentFromAPlainRunAndOffDuringTheUpdateCheck) {
@@ -33,8 +40,23 @@ TEST_F(DebugButtons, AreAbsentFromAPlainRunAndOffDuringTheUpdateCheck) {
     options.game.settingsFile = options.game.saveDirectory / "settings.json";
     std::ofstream(options.game.settingsFile) << R"({"versionFileAddress": "http://127.0.0.1:9/gameVersion.json"})";
     showTitle();
-    tapText("NewPlayer");
+    press("NewPlayer");
     EXPECT_NE(player().name, "New Player");
+}
+
+TEST_F(DebugButtons, StandInOneColumnOfEqualButtons) {
+    showTitle();
+    std::vector<engine::Box> buttons = driver().targets();
+    // Beside them only START and the spark layer behind it take a touch.
+    std::erase_if(buttons, [](const engine::Box& box) { return box.left > 10 || box.width() > 300; });
+    ASSERT_EQ(buttons.size(), 16U);
+    std::ranges::sort(buttons, {}, &engine::Box::top);
+    for (const engine::Box& button : buttons) {
+        EXPECT_EQ(button.top, 10 + 30 * static_cast<double>(&button - buttons.data()));
+        EXPECT_EQ(button.left, 5);
+        EXPECT_EQ(button.width(), 100);
+        EXPECT_EQ(button.height(), 20);
+    }
 }
 
 TEST_F(DebugButtons, LabelsFollowTheState) {
@@ -45,7 +67,7 @@ TEST_F(DebugButtons, LabelsFollowTheState) {
         {"Enable Debug Weapons", "Power Weapons Up"},       {"Power Weapons Up", "Turn Off Debug Weapons"},
         {"Turn Off Debug Weapons", "Enable Debug Weapons"}, {"NewPlayer", "Mark Tutorials Complete"}};
     for (const auto& [button, label] : presses) {
-        tapText(button);
+        press(button);
         EXPECT_TRUE(hasText(label)) << "after " << button;
     }
     EXPECT_EQ(savedPlayer()->highestNormalDungeonCompleted, 21);
@@ -54,16 +76,16 @@ TEST_F(DebugButtons, LabelsFollowTheState) {
 
 TEST_F(DebugButtons, TheDemoRecordIsSoundAndCanBeCopiedAndRestored) {
     showTitle();
-    tapText("Replace Saved");
+    press("Replace Saved");
     EXPECT_FALSE(savedPlayer());
 
-    tapText("Set Up Demo");
+    press("Set Up Demo");
     EXPECT_EQ(model::findBrokenInvariant(player()), std::nullopt);
     EXPECT_EQ(player().gearLevel, 251);
     const model::PlayerInfo demo = player();
-    tapText("Copy Save");
-    tapText("NewPlayer");
-    tapText("Replace Saved");
+    press("Copy Save");
+    press("NewPlayer");
+    press("Replace Saved");
     EXPECT_EQ(savedPlayer(), demo);
 }
 
@@ -71,9 +93,9 @@ TEST_F(DebugButtons, AResetBeyondTheCatalogueStillPlays) {
     prepareSave();
     showTitle();
     for (int presses = 0; presses < 6; ++presses) {
-        tapText("Up Dungeon By 20");
+        press("Up Dungeon By 20");
     }
-    tapText("NewPlayer");
+    press("NewPlayer");
     ui().gotoScene(kit::scenes::dungeonMenuA, kit::Change::forward);
     EXPECT_TRUE(waitForText("Total Time"));
 }
@@ -84,7 +106,7 @@ TEST_F(DebugButtons, EveryJumpOpensItsScreen) {
                                         {"Enter Inventory", "code.backpack"},
                                         {"Enter Dungeon", "code.enterDungeon"}}) {
         showTitle();
-        tapText(button);
+        press(button);
         EXPECT_TRUE(waitForScene(scene));
     }
 }
@@ -93,24 +115,24 @@ TEST_F(DebugButtons, ClearedLevelsGetTheirParAndWithNoneLeftThereIsNoBattle) {
     showTitle();
     const model::DungeonList& list = player().dungeonLists[DungeonKind::normal];
     for (std::size_t presses = 0; presses <= list.size(); ++presses) {
-        tapText("Clear Dungeon");
+        press("Clear Dungeon");
     }
     const model::DungeonLevel& level = list.back().levels.front();
     EXPECT_EQ(model::bestTime(player(), level.id), level.par);
-    tapText("Enter Dungeon");
-    tapText("Enter Loot 1");
+    press("Enter Dungeon");
+    press("Enter Loot 1");
     EXPECT_EQ(driver().scene(), "code.titleScreen");
 }
 
 TEST_F(DebugButtons, TheMailCarriesTheWholeSaveAndEscapesItInTheBody) {
     options.game.os = platform::SystemOs::android;
     showTitle();
-    tapText("Email Game Data");
+    press("Email Game Data");
     EXPECT_TRUE(device().system.mails.empty());
 
     player().name = "<b>&";
     ui().savePlayerInfo();
-    tapText("Email Game Data");
+    press("Email Game Data");
     ASSERT_EQ(device().system.mails.size(), 1U);
     const auto& [mail, attachment] = device().system.mails.front();
     EXPECT_EQ(mail.subject, "<b>&'s Game Crash Data");

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "screens/battle/battle_scene.h"
 #include "support/screen_test.h"
 
@@ -14,6 +16,14 @@ protected:
         ASSERT_TRUE(waitForScene("code.titleScreen"));
         tapText("START");
         wait(600ms);
+    }
+
+    /// Types the name into the name entry, ends the editing and presses GO.
+    void nameParty(const std::string& name) {
+        tap(nameField);
+        driver().type(name);
+        driver().key(engine::Key::enter);
+        tapText("GO");
     }
 
     /// Waits until the screen offers exactly one control, and presses it.
@@ -64,11 +74,9 @@ protected:
 TEST_F(Title, ANewPlayerIsLedThroughTheFirstLevelAndFindsItWonAfterARestart) {
     launch();
     pressStart();
-    tap(nameField);
-    driver().type("Moss Kickers");
-    driver().key(engine::Key::enter);
-    tapText("GO");
-    EXPECT_FALSE(savedPlayer());
+    nameParty("Moss Kickers");
+    ASSERT_TRUE(savedPlayer()) << "the party is saved as soon as it has a name";
+    EXPECT_EQ(savedPlayer()->name, "Moss Kickers");
 
     followGuide("code.mainMenu");
     wait(300ms);
@@ -114,6 +122,58 @@ TEST_F(Title, GoComesWithTheFirstEndOfEditingAndTakesTheNameAsTyped) {
     EXPECT_EQ(driver().scene(), "code.mainMenu");
     EXPECT_EQ(player().name, name);
     EXPECT_EQ(eventsNamed("newPlayer"), 1);
+}
+
+TEST_F(Title, TheNameTakesWhatSomeFaceCanDrawAndVisiblyRefusesTheRest) {
+    launch();
+    pressStart();
+    tap(nameField);
+    const std::string drawable = "Åsa Zoë Łukasz 名 😀";
+    driver().type(drawable);
+    EXPECT_FALSE(hasText("cannot show"));
+    EXPECT_EQ(timesPlayed("touchFail"), 0);
+
+    // Unassigned, so no face has it.
+    driver().type("\xCD\xB8!");
+    EXPECT_TRUE(hasText("The game cannot show that letter"));
+    EXPECT_EQ(timesPlayed("touchFail"), 1);
+    wait(3s);
+    EXPECT_FALSE(hasText("cannot show"));
+    EXPECT_TRUE(hasText("Press Enter when you are done"));
+
+    driver().key(engine::Key::enter);
+    tapText("GO");
+    EXPECT_EQ(player().name, drawable + "!");
+}
+
+TEST_F(Title, ANamedPartyStaysNamedWhenTheGameIsClosedBeforeItSavesAgain) {
+    launch();
+    pressStart();
+    nameParty("Short Lived");
+    ASSERT_TRUE(waitForScene("code.mainMenu"));
+    kill();
+    launch();
+    pressStart();
+    EXPECT_EQ(driver().scene(), "code.mainMenu");
+    EXPECT_TRUE(hasText("Short Lived"));
+}
+
+TEST_F(Title, ASavePutRightTellsWhatStartedAfreshAndGoesOnToTheMenu) {
+    prepareSave([](model::PlayerInfo& saved) { saved.name = "Keepers"; });
+    nlohmann::json save = nlohmann::json::parse(*device().files.read(model::saveFileName));
+    save["inventory"]["gold"] = -50;
+    save["stamina"] = "lots";
+    const std::string text = save.dump();
+    ASSERT_TRUE(device().files.write(model::saveFileName, text));
+    launch();
+    pressStart();
+    EXPECT_TRUE(hasText("Put Right"));
+    EXPECT_TRUE(findText("Gold and stamina started afresh; the rest is kept.")) << "the notice names what was reset";
+    EXPECT_TRUE(logged("had faults that were put right"));
+    tapText("OK");
+    ASSERT_TRUE(waitForScene("code.mainMenu"));
+    EXPECT_EQ(player().name, "Keepers");
+    EXPECT_EQ(device().files.read("upLink.dat.unreadable1"), text);
 }
 
 TEST_F(Title, WithoutATextFieldTheNameEntryRunsByItself) {
