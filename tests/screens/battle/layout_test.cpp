@@ -1,0 +1,138 @@
+#include <cmath>
+
+#include "engine/widgets/scroll_view.h"
+#include "kit/popup_notice.h"
+#include "screens/battle/battle_screen_test.h"
+#include "screens/battle/end_banner.h"
+
+namespace battle {
+namespace {
+
+using platform::SystemOs;
+
+constexpr host::PixelSize contentShape{384, 680};
+constexpr host::PixelSize tallShape{720, 1600};
+constexpr host::PixelSize tallestShape{540, 1260};
+
+class LayoutTest : public BattleScreenTest {
+protected:
+    void beginAt(host::PixelSize shape, SystemOs os = SystemOs::android) {
+        options.game.size = shape;
+        options.game.os = os;
+        beginAsVeteran();
+    }
+
+    /// Everything of that kind that the screen holds, front to back in the order of the tree.
+    template <typename Kind>
+    std::vector<Kind*> allOf() {
+        std::vector<Kind*> found;
+        const auto collect = [&](const auto& self, engine::Node& node) -> void {
+            if (auto* match = dynamic_cast<Kind*>(&node)) {
+                found.push_back(match);
+            }
+            if (engine::Group* group = node.asGroup()) {
+                for (const auto& child : group->children()) {
+                    self(self, *child);
+                }
+            }
+        };
+        collect(collect, engine().stage().root());
+        return found;
+    }
+
+    const engine::Box& visible() { return engine().stage().visibleArea(); }
+    double nh(double height) { return height * visible().height() / kit::contentSize.y; }
+    /// Where the corridor ends above the board, counted from the content area's top.
+    double corridorHeight() { return visible().bottom - nh(352) - nh(3) / 2; }
+
+    EndBanner& banner() {
+        const std::vector<EndBanner*> banners = allOf<EndBanner>();
+        EXPECT_EQ(banners.size(), 1U);
+        return *banners.front();
+    }
+
+    void addRivals(int count, bool friends, std::int64_t spacing = 100) {
+        const std::string leaderboard =
+            device().settings.gameCenterVars.at(std::string(nameOf(options.game.os))).dungeons.at(arena.dungeon - 1);
+        for (int number = 1; number <= count; ++number) {
+            const std::string name = "Rival " + std::to_string(number);
+            device().gameServices.rivals[leaderboard].push_back({{name, name}, spacing * number, friends});
+        }
+    }
+
+    /// Signed in, with every other level of the arena's dungeon timed.
+    void winOnline() {
+        ui().gameOnline.init(false);
+        wait(2s);
+        player().dungeonTimes[arena.type][arena.dungeon] = {{1, 10s}, {2, 10s}, {3, 10s}};
+        fight({wave({"wasp"})});
+        killMonsters();
+        ASSERT_TRUE(waitForText("Dungeon Clear"));
+    }
+};
+
+TEST_F(LayoutTest, TheBannersStandAtHalfTheCorridorsHeightOnEveryShape) {
+    for (const host::PixelSize shape : {contentShape, tallShape, tallestShape}) {
+        kill();
+        beginAt(shape);
+        fight({wave({"wasp"})});
+        killMonsters();
+        ASSERT_TRUE(waitForText("Dungeon Clear"));
+        EXPECT_NEAR(banner().y, corridorHeight() / 2, 0.01) << shape.width << " by " << shape.height;
+
+        kill();
+        beginAt(shape);
+        fight({wave({"wasp"})});
+        killParty();
+        ASSERT_TRUE(waitForText("Continue?"));
+        wait(500ms);
+        tapText("CANCEL");
+        ASSERT_TRUE(waitForText("Battle Lost"));
+        EXPECT_NEAR(banner().y, corridorHeight() / 2 - nh(30), 0.01) << shape.width << " by " << shape.height;
+        EXPECT_GT(banner().contentBounds().top, visible().top);
+    }
+}
+
+TEST_F(LayoutTest, TheLeaderboardsPopupTakesTheSpaceBelowTheBanner) {
+    for (const host::PixelSize shape : {contentShape, tallestShape}) {
+        kill();
+        beginAt(shape);
+        addRivals(3, false);
+        winOnline();
+        ASSERT_TRUE(waitForText("Rival 3"));
+        wait(2s);
+        const engine::Box shown = banner().toParent()(banner().restBounds());
+        EXPECT_NEAR(shown.top, 10, 0.01);
+
+        const std::vector<kit::PopupNotice*> popups = allOf<kit::PopupNotice>();
+        ASSERT_EQ(popups.size(), 1U);
+        const kit::PopupNotice& popup = *popups.front();
+        const double space = visible().bottom - shown.bottom;
+        EXPECT_NEAR(popup.foreground->size().y, space - 300, 0.01) << shape.width << " by " << shape.height;
+        // Centred in that space, the popup's frame leaves a margin at either end.
+        const engine::Box frame = popup.background->contentBounds();
+        EXPECT_NEAR(frame.top - shown.bottom, visible().bottom - frame.bottom, 0.01);
+        EXPECT_GT(frame.top, shown.bottom);
+        EXPECT_LT(frame.bottom, visible().bottom);
+    }
+}
+
+TEST_F(LayoutTest, TheLeaderboardScrollsAsFarAsTheNamesThatCame) {
+    // Centred on a player far down the list, the service answers with one row more than the window shows.
+    beginAt(contentShape, SystemOs::iPhone);
+    addRivals(60, true, 1000);
+    winOnline();
+    ASSERT_TRUE(waitUntil([this] { return device().gameServices.scoreQueries.size() == 2; }));
+    ASSERT_TRUE(waitUntil([this] { return device().gameServices.submissions.size() == 1; }));
+    ASSERT_TRUE(waitForText("Rival 20"));
+    const std::vector<engine::ScrollView*> lists = allOf<engine::ScrollView>();
+    ASSERT_EQ(lists.size(), 1U);
+    const platform::ScoreQuery& query = device().gameServices.scoreQueries.back();
+    ASSERT_LE(query.last, 61);
+    const int aliases = query.last - query.first + 1;
+    EXPECT_EQ(aliases, 26);
+    EXPECT_NEAR(lists.front()->maxOffset(), aliases * 30 + 15 - lists.front()->size().y, 0.01);
+}
+
+}  // namespace
+}  // namespace battle
