@@ -1,7 +1,10 @@
 #include <cmath>
 
 #include "engine/widgets/scroll_view.h"
+#include "host/video/bitmap.h"
+#include "kit/geometry.h"
 #include "kit/popup_notice.h"
+#include "model/catalogue/catalogues.h"
 #include "screens/battle/battle_screen_test.h"
 #include "screens/battle/end_banner.h"
 
@@ -40,6 +43,14 @@ protected:
         return found;
     }
 
+    std::vector<engine::Image*> imagesNamed(std::string_view name) {
+        std::vector<engine::Image*> images = allOf<engine::Image>();
+        std::erase_if(images, [&](const engine::Image* image) {
+            return !image->isVisible || image->picture().find(name) == std::string_view::npos;
+        });
+        return images;
+    }
+
     const engine::Box& visible() { return engine().stage().visibleArea(); }
     double nh(double height) { return height * visible().height() / kit::contentSize.y; }
     /// Where the corridor ends above the board, counted from the content area's top.
@@ -70,6 +81,54 @@ protected:
         ASSERT_TRUE(waitForText("Dungeon Clear"));
     }
 };
+
+TEST_F(LayoutTest, EveryMonstersTurningReticleStaysClearOfTheNamesUnderItsBar) {
+    beginAt(contentShape);
+    // A colour of its own gives every monster a row of names.
+    Waves waves;
+    for (const auto& [name, record] : ui().catalogues.monsters.records()) {
+        waves.push_back(wave({name + "Red"}));
+    }
+    fight(waves);
+    for (const model::Wave& shown : waves) {
+        const std::string& spec = std::get<model::MonsterWave>(shown).specs.front();
+        tap(scene().views().wave->monster(1)->contentBounds().centre());
+        wait(200ms);
+
+        // The reticle's two halves turn about its centre, so the farthest painted pixel marks what it sweeps.
+        const std::vector<engine::Image*> halves = imagesNamed("hitReticle");
+        ASSERT_EQ(halves.size(), 2U) << spec;
+        const Vec2 centre = (halves[0]->localToContent() + halves[1]->localToContent()) / 2;
+        double reach = 0;
+        for (const engine::Image* half : halves) {
+            const std::optional<host::Bitmap> picture = host::loadPng(app().dataDirectory() / half->picture());
+            ASSERT_TRUE(picture);
+            const engine::Box box = *half->localBounds();
+            const engine::Transform toContent = half->toContent();
+            for (int y = 0; y < picture->size.height; ++y) {
+                for (int x = 0; x < picture->size.width; ++x) {
+                    if (picture->at(x, y).a > 0) {
+                        const Vec2 pixel{box.left + box.width() * (x + 0.5) / picture->size.width,
+                                         box.top + box.height() * (y + 0.5) / picture->size.height};
+                        reach = std::max(reach, kit::distanceBetween(toContent(pixel), centre));
+                    }
+                }
+            }
+        }
+        double namesBottom = findText("Hates Red").value().bottom;
+        for (const engine::Image* icon : imagesNamed("specialAttacks")) {
+            namesBottom = std::max(namesBottom, icon->contentBounds().bottom);
+        }
+        // A monster stands up to two units off its place either way, and the reticle with it.
+        EXPECT_GE(centre.y - reach - namesBottom, 4) << spec;
+
+        killMonsters();
+        if (&shown != &waves.back()) {
+            ASSERT_TRUE(waitUntil([this] { return isBoardPaused(); }));
+            ASSERT_TRUE(waitForBoard());
+        }
+    }
+}
 
 TEST_F(LayoutTest, TheBannersStandAtHalfTheCorridorsHeightOnEveryShape) {
     for (const host::PixelSize shape : {contentShape, tallShape, tallestShape}) {
