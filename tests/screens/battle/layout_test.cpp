@@ -130,6 +130,48 @@ TEST_F(LayoutTest, EveryMonstersTurningReticleStaysClearOfTheNamesUnderItsBar) {
     }
 }
 
+TEST_F(LayoutTest, TheCollapsingBoardDropsEveryTileOutOfSightOnTheTallestShape) {
+    beginAt(tallestShape);
+    fight({wave({"wasp"})});
+    // The higher a row, the farther its tiles fall, but the farther they have to go.
+    const auto reachesHigh = [this] {
+        return std::ranges::any_of(model::allCells, [this](Cell cell) {
+            return cell.row == model::boardRows - 1 && !state().tileGrid[cell].isEmpty();
+        });
+    };
+    for (int swipes = 0; swipes < 20 && !reachesHigh(); ++swipes) {
+        swipe();
+        wait(700ms);
+    }
+    ASSERT_TRUE(reachesHigh());
+    killMonsters();
+    ASSERT_TRUE(waitForText("Dungeon Clear"));
+    wait(5s);
+
+    std::vector<engine::Group*> masked = allOf<engine::Group>();
+    std::erase_if(masked, [](const engine::Group* group) { return !group->mask; });
+    ASSERT_EQ(masked.size(), 1U);
+    const engine::Group& tiles = *masked.front();
+    // The lowest row of the mask's picture that lets anything through.
+    const engine::Mask& mask = *tiles.mask;
+    const std::optional<host::Bitmap> window = host::loadPng(app().dataDirectory() / mask.picture);
+    ASSERT_TRUE(window);
+    int lowestOpen = 0;
+    for (int y = 0; y < window->size.height; ++y) {
+        for (int x = 0; x < window->size.width; ++x) {
+            if (window->at(x, y).r > 0) {
+                lowestOpen = y;
+            }
+        }
+    }
+    const double windowBottom =
+        tiles.toContent()(mask.toObject()(Vec2{0.5, (lowestOpen + 1.0) / window->size.height})).y;
+    ASSERT_FALSE(tiles.children().empty());
+    for (const auto& tile : tiles.children()) {
+        EXPECT_GE(tile->contentBounds().top, windowBottom);
+    }
+}
+
 TEST_F(LayoutTest, TheBannersStandAtHalfTheCorridorsHeightOnEveryShape) {
     for (const host::PixelSize shape : {contentShape, tallShape, tallestShape}) {
         kill();
