@@ -172,6 +172,20 @@ TEST_F(LayoutTest, TheCollapsingBoardDropsEveryTileOutOfSightOnTheTallestShape) 
     }
 }
 
+TEST_F(LayoutTest, TheSpeedLabelRisesFromBelowTheContentAreaOnATallScreenToo) {
+    beginAt(tallShape);
+    fight({wave({"wolf"})});
+    swipe();
+    ASSERT_TRUE(waitForText("FASTER"));
+    for (int frame = 0; frame < 20 && findText("FASTER"); ++frame) {
+        // It rises 50 units from 20 below the content area's bottom.
+        const double y = findText("FASTER")->centre().y;
+        EXPECT_GT(y, kit::contentSize.y - 40);
+        EXPECT_LT(y, kit::contentSize.y + 25);
+        wait(33ms);
+    }
+}
+
 TEST_F(LayoutTest, TheBannersStandAtHalfTheCorridorsHeightOnEveryShape) {
     for (const host::PixelSize shape : {contentShape, tallShape, tallestShape}) {
         kill();
