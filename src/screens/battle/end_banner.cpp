@@ -31,8 +31,7 @@ EndBanner::EndBanner(Group& parent, const Context& context, Kind kind) : Group(p
     kit::GameUi& ui = context.ui;
     const Design& design = kind == Kind::clear ? clearDesign : lostDesign;
     const Box& corridor = context.geometry.corridorArea;
-    // Half the corridor's height as the content area counts it, from its top, which a taller screen shows below its
-    // own top edge.
+    // At half the corridor's height, counted from the content area's top: a taller screen shows more corridor above.
     setPosition({corridor.centre().x, corridor.bottom / 2 - ui.nh(design.lift)});
 
     const Ref<engine::Rect> strip =

@@ -109,6 +109,7 @@ Ref<kit::PopupNotice> layOutWithLeaderboard(const Context& context, const Views&
                                             const VictoryTimes& times, const std::string& leaderboard) {
     kit::GameUi& ui = context.ui;
     const double screenBottom = ui.screen.visibleArea.bottom;
+    // Near the content area's top, which a taller screen shows some way below its own.
     banner.y = bannerTopMargin - banner.restBounds().top;
     const double bannerBottom = banner.y + banner.restBounds().bottom;
     const Box timesPanel =
