@@ -20,8 +20,8 @@ constexpr Vec2 speedPlateScale{0.7, 0.5};
 constexpr double speedArrowX = 45;
 constexpr double speedFontSize = 31;
 constexpr double speedTravel = 50;
-/// From the screen's bottom edge.
-constexpr double speedRestY = 20;
+/// Below the content area, which a taller screen shows above its own bottom edge.
+constexpr double speedRestY = kit::contentSize.y + 20;
 /// Between the labels of neighbouring monsters, in waves of one, two and three.
 constexpr std::array<double, 3> speedLabelSpacing{0, 180, 127};
 
@@ -91,7 +91,7 @@ void BoardNotices::showSpeedLabel(const model::SpeedNotice& notice) {
     const bool faster = notice.effect == model::SpecialEffect::speed;
     const std::size_t places = context_.state.waveMonsters.size();
     const double fromMiddle = notice.owner - static_cast<double>(places + 1) / 2;
-    const double low = ui.screen.visibleArea.bottom + speedRestY;
+    const double low = speedRestY;
     const double high = low - speedTravel;
 
     const Ref<Group> label = buildSpeedLabel(ui, *this, faster);

@@ -73,6 +73,8 @@ void BoardView::collapseBoard() {
             delay += tileDropDelaySpace;
             ticks = !ticks;
             const Ref<TileView> view = tile(context_.state.tileGrid[{row, column}].id);
+            // Stretched like the board it falls from: on a screen taller than the content, an upper row's tile would
+            // otherwise stop with its top still inside the board's mask.
             scope().transition(view, {.y = ui.screen.nh(tileRowDropHeight * row + tileDropHeightBase),
                                       .delta = true,
                                       .time = tileDropSpeed * row,

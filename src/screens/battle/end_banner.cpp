@@ -14,7 +14,7 @@ struct Design {
     double stripHeight;
     double titleY;
     double pictureY;
-    /// Above the middle of the corridor.
+    /// Above half the corridor's height.
     double lift;
 };
 
@@ -31,7 +31,8 @@ EndBanner::EndBanner(Group& parent, const Context& context, Kind kind) : Group(p
     kit::GameUi& ui = context.ui;
     const Design& design = kind == Kind::clear ? clearDesign : lostDesign;
     const Box& corridor = context.geometry.corridorArea;
-    setPosition(corridor.centre() - Vec2{0, ui.nh(design.lift)});
+    // At half the corridor's height, counted from the content area's top: a taller screen shows more corridor above.
+    setPosition({corridor.centre().x, corridor.bottom / 2 - ui.nh(design.lift)});
 
     const Ref<engine::Rect> strip =
         add<engine::Rect>(Vec2{corridor.width() + stripStroke, ui.nh(design.stripHeight)}, Color::grey(0.2));

@@ -75,11 +75,11 @@ void LeaderboardWindow::buildList(kit::GameUi& ui, Vec2 size) {
         };
         rows_.push_back({row, column("------", rankX), column("-----------", aliasX), column("--:--:--.---", scoreX)});
     }
-    fitScrollHeight();
+    fitScrollHeight(rows_.size());
 }
 
-void LeaderboardWindow::fitScrollHeight() {
-    list_->setScrollHeight(std::max((static_cast<double>(rows_.size()) + 0.5) * rowHeight, list_->size().y));
+void LeaderboardWindow::fitScrollHeight(std::size_t rows) {
+    list_->setScrollHeight(std::max((static_cast<double>(rows) + 0.5) * rowHeight, list_->size().y));
 }
 
 void LeaderboardWindow::showScores(const std::vector<platform::Score>& scores) {
@@ -110,7 +110,7 @@ void LeaderboardWindow::showAliases(const platform::Player& local, const std::ve
             row.alias->setColor(colors::greyText);
         }
     }
-    fitScrollHeight();
+    fitScrollHeight(aliases.size());
     list_->setLocked(false);
     cover_->hideBadge();
 }

@@ -32,7 +32,7 @@ private:
     };
 
     void buildList(kit::GameUi& ui, Vec2 size);
-    void fitScrollHeight();
+    void fitScrollHeight(std::size_t rows);
     void showScores(const std::vector<platform::Score>& scores);
     void showAliases(const platform::Player& local, const std::vector<platform::Player>& aliases);
 

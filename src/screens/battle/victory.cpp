@@ -32,14 +32,14 @@ constexpr double plainTimesY = -10;
 
 // The layout with a leaderboard.
 constexpr double bannerTopMargin = 10;
+constexpr double timesPanelY = 133;
+/// The times panel gets what the popup's other parts leave of the space below the banner.
+constexpr double spaceBesideTimesPanel = 300;
 constexpr double listHeight = 211;
 constexpr double listGap = 7;
 constexpr double buttonGap = 7;
 constexpr double timesGap = 3;
-/// The same on every screen: a taller one leaves room round the popup rather than in it.
-constexpr Box timesPanel = Box::around({0, 133}, {popupWidth, 183});
 constexpr double buttonHeight = 50;
-constexpr double buttonTop = timesPanel.bottom - buttonGap - buttonHeight;
 
 Ref<kit::PopupNotice> buildResultsPopup(const Context& context, const VictoryTimes& times,
                                         const std::function<void(kit::PopupLayout&)>& arrange) {
@@ -108,18 +108,22 @@ Ref<kit::PopupNotice> layOutPlain(const Context& context, const EndBanner& banne
 Ref<kit::PopupNotice> layOutWithLeaderboard(const Context& context, const Views& views, EndBanner& banner,
                                             const VictoryTimes& times, const std::string& leaderboard) {
     kit::GameUi& ui = context.ui;
-    const Box& screen = ui.screen.visibleArea;
-    banner.y = screen.top + bannerTopMargin - banner.restBounds().top;
+    const double screenBottom = ui.screen.visibleArea.bottom;
+    // Near the content area's top, which a taller screen shows some way below its own.
+    banner.y = bannerTopMargin - banner.restBounds().top;
     const double bannerBottom = banner.y + banner.restBounds().bottom;
+    const Box timesPanel =
+        Box::around({0, timesPanelY}, {popupWidth, screenBottom - bannerBottom - spaceBesideTimesPanel});
+    const double buttonTop = timesPanel.bottom - buttonGap - buttonHeight;
 
-    const Ref<kit::PopupNotice> notice = buildResultsPopup(context, times, [](kit::PopupLayout& layout) {
+    const Ref<kit::PopupNotice> notice = buildResultsPopup(context, times, [&](kit::PopupLayout& layout) {
         layout.line1.y = -130;
         layout.background.height = 280;
         layout.foreground.y = timesPanel.centre().y;
         layout.foreground.height = timesPanel.height();
         layout.button.y = buttonTop + buttonHeight / 2;
     });
-    notice->y = (bannerBottom + screen.bottom) / 2;
+    notice->y = (bannerBottom + screenBottom) / 2;
     const Ref<Group> block = buildTimesBlock(ui, *notice, times, true);
     block->y = buttonTop - timesGap - block->size().y / 2;
     notice->add<LeaderboardWindow>(ui, views.cover, Vec2{popupWidth, listHeight}, leaderboard, times)->y =

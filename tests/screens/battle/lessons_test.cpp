@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "screens/battle/battle_screen_test.h"
 #include "screens/battle/lesson_scripts.h"
 
@@ -13,6 +15,30 @@ TEST_F(LessonsTest, EveryPageHasItsTexts) {
         for (const LessonPage& page : lessonScript(static_cast<model::Lesson>(lesson))) {
             EXPECT_TRUE(ui().texts.tutorialLine(page.stem, 2)) << page.stem;
         }
+    }
+}
+
+TEST_F(LessonsTest, AMouseIsToldToClickAndDragWhereAFingerTapsAndSwipes) {
+    const std::regex touchWords("\\b(tap|swipe)", std::regex::icase);
+    for (const auto& [os, hasMouse] : {std::pair{platform::SystemOs::mac, true},
+                                       {platform::SystemOs::win, true},
+                                       {platform::SystemOs::android, false},
+                                       {platform::SystemOs::iPhone, false}}) {
+        kill();
+        options.game.os = os;
+        skipTitle();
+        bool speaksOfTouch = false;
+        for (int lesson = 0; lesson <= static_cast<int>(model::Lesson::slime); ++lesson) {
+            for (const LessonPage& page : lessonScript(static_cast<model::Lesson>(lesson))) {
+                for (int line = 1; line <= 3; ++line) {
+                    const std::string text = ui().texts.tutorialLine(page.stem, line).value_or("");
+                    const bool touches = std::regex_search(text, touchWords);
+                    EXPECT_FALSE(hasMouse && touches) << nameOf(os) << ": " << text;
+                    speaksOfTouch = speaksOfTouch || touches;
+                }
+            }
+        }
+        EXPECT_EQ(speaksOfTouch, !hasMouse) << nameOf(os);
     }
 }
 
