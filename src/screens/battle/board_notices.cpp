@@ -18,6 +18,8 @@ constexpr Millis comboMoveTime = 200ms;
 
 constexpr Vec2 speedPlateScale{0.7, 0.5};
 constexpr double speedArrowX = 45;
+constexpr double speedArrowScale = 0.8;
+constexpr double speedArrowHeadShift = 9.25 * speedArrowScale;
 constexpr double speedFontSize = 31;
 constexpr double speedTravel = 50;
 /// Below the content area, which a taller screen shows above its own bottom edge.
@@ -38,9 +40,12 @@ Ref<Group> buildSpeedLabel(kit::GameUi& ui, Group& parent, bool faster) {
                               {.tint = faster ? colors::difficultyIndicatorFaster : colors::difficultyIndicatorSlower});
     plate->xScale = speedPlateScale.x;
     plate->yScale = speedPlateScale.y;
+    // The arrow's head fills the top half of its picture: the picture stands off the plate's middle, up or down as it
+    // turns, so that the head is centred.
+    const double arrowY = faster ? speedArrowHeadShift : -speedArrowHeadShift;
     for (const double x : {-speedArrowX, speedArrowX}) {
         kit::buildImageObject(ui, *label, {"global", "arrow"},
-                              {.position = {x, 0}, .scale = 0.8, .rotation = faster ? 0.0 : 180.0});
+                              {.position = {x, arrowY}, .scale = speedArrowScale, .rotation = faster ? 0.0 : 180.0});
     }
     kit::textWithEffects(ui, *label,
                          {.text = ui.texts[faster ? "faster" : "slower"],
