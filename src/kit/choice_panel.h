@@ -11,7 +11,13 @@ public:
     static constexpr Vec2 upperButtonPosition{0, -72};
     static constexpr Vec2 lowerButtonPosition{0, 72};
 
-    ChoicePanel(Group& parent, GameUi& ui);
+    struct Options {
+        /// The picture behind the buttons grows with the screen as the box does; otherwise it keeps its own size,
+        /// and the box's growth lies around it.
+        bool stretchInset = true;
+    };
+
+    ChoicePanel(Group& parent, GameUi& ui, const Options& options);
 
     /// The outer edges, and the size of the inset that holds the buttons.
     Box box;

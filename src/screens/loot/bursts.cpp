@@ -22,7 +22,7 @@ constexpr Burst bursts[]{{engine::BlendMode::add, 0.05, 120000ms}, {engine::Blen
 }  // namespace
 
 void buildBursts(GameUi& ui, Group& parent, Vec2 lootCenterXY) {
-    const double splitY = ui.screen.onScreen({0, backgroundSplitPositonY}).y;
+    const double splitY = ui.nh(backgroundSplitPositonY);
     buildSeparator(ui, parent, splitY - ui.screen.menuSeparatorHeight / 2);
 
     // The rays turn inside a group that stands still, and so does its mask.

@@ -49,9 +49,7 @@ double distanceBetween(const LootContainerView& left, const LootContainerView& r
 
 ContainerRow::ContainerRow(Group& parent, GameUi& ui, const std::vector<model::RolledContainer>& loot)
     : Group(parent), ui_(ui) {
-    // The row stands on the floor below the background's split, which keeps its place against the visible top as the
-    // frame's separators do; a taller screen that left it at the content's y would draw the split across it.
-    Vec2 place{kit::contentCentre.x, ui.screen.onScreen({0, lootDroppedY}).y};
+    Vec2 place{kit::contentCentre.x, lootDroppedY};
     for (const auto& [container, contents] : loot) {
         LootContainerView view{buildContainer(ui, *this, container), isFullBag(container), contents};
         if (!lootContainers.empty()) {

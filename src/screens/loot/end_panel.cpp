@@ -31,10 +31,11 @@ void setEnabled(const Ref<kit::PressButton>& button, bool enabled) {
 
 }  // namespace
 
-EndPanel::EndPanel(Group& parent, GameUi& ui, const Options& options) : ChoicePanel(parent, ui) {
+EndPanel::EndPanel(Group& parent, GameUi& ui, const Options& options)
+    : ChoicePanel(parent, ui, {.stretchInset = false}) {
     textWithEffects(ui, *this,
                     {.text = ui.texts[messageKey(options)],
-                     .position = messagePosition + Vec2{0, captionShift},
+                     .position = messagePosition,
                      .fontSize = messageFontSize,
                      .color = kit::colors::greyText,
                      .width = insetSize.x,

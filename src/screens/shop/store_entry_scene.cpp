@@ -41,7 +41,7 @@ void StoreEntryScene::onWillHide() {
 }
 
 void StoreEntryScene::buildStoreChoicePanel() {
-    const Ref<ChoicePanel> panel = view().add<ChoicePanel>(ui);
+    const Ref<ChoicePanel> panel = view().add<ChoicePanel>(ui, ChoicePanel::Options{});
     choices_ = {buildMainMenuButton(ui, *panel,
                                     {.icon = {"menus", "platinumBarSingle"},
                                      .text = ui.texts["platinumUpper"],

@@ -152,6 +152,38 @@ TEST_F(LootDropTest, TheRowMakesRoomForEachKindOfContainer) {
     EXPECT_THAT(placesOf("global/loot"), ElementsAre(openingPoint, Vec2{192, 515}, Vec2{192 + 213, 515}));
 }
 
+TEST_F(LootDropTest, ATallScreenLeavesTheRowAndTheMessageWhereTheyStandOnAShortOne) {
+    for (const host::PixelSize size : {host::PixelSize{720, 1600}, host::PixelSize{540, 1260}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        options.game.size = size;
+        kill();
+        skipTitle();
+        player().lastDungeonEntered = chestLevel;
+        learnUpTo(Tutorial::inventoryFusion3);
+        win({recipeBag, goldBag});
+        waitForTarget();
+        wait(1s);
+        const Vec2 openingPointHere = placesOf("global/loot").front();
+        EXPECT_THAT(placesOf("global/loot"), ElementsAre(openingPointHere, Vec2{192, 515}));
+        const engine::Box bag = picturesOf("global/loot").back()->contentBounds();
+        for (const engine::Image* separator : picturesOf("menu_separator")) {
+            EXPECT_FALSE(separator->contentBounds().contains({192, separator->contentBounds().centre().y}) &&
+                         bag.contains({192, separator->contentBounds().centre().y}))
+                << "no line runs through the row";
+        }
+
+        tap(openingPointHere);
+        waitForTarget();
+        tap(driver().targets().front().centre());
+        ASSERT_TRUE(waitForText("New Recipe Found!"));
+        const engine::Box message = *findText("New Recipe Found!");
+        // The lines start at the top of their 84-high box.
+        EXPECT_NEAR(message.top, 310 + 198 - 84 / 2, 1);
+        EXPECT_GT(message.top, picturesOf("itemDescriptorBackground").back()->contentBounds().bottom)
+            << "the message stands below the picture";
+    }
+}
+
 TEST_F(LootDropTest, TwoTapsOpenEverythingAndChangeNothing) {
     win({LootBag{0}, recipeBag, goldBag, goldBag, goldBag});
     const model::Inventory awarded = player().inventory;
