@@ -38,23 +38,30 @@ TEST_F(Settings, ChangesApplyAtOnceAndAreSavedOnLeaving) {
 }
 
 TEST_F(Settings, ALongPartyNameStaysWholeBesideTheVersion) {
-    const std::string name = "Sir Reginald Featherstonehaugh the Third of Dunmoor";
-    for (const host::PixelSize size : {host::PixelSize{384, 680}, {720, 1600}, {540, 1260}, {768, 1024}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
-        options.game.size = size;
-        veteran(3);
-        player().name = name;
-        open(scenes::settingsMenuA);
-        const auto shownName = findText(name);
-        const auto version = findText("Ver 1.05");
-        ASSERT_TRUE(shownName && version);
-        EXPECT_LT(shownName->right, version->left);
-        EXPECT_GT(shownName->height(), 0.7 * version->height()) << "still readable";
+    // Letters of the game's face, and wide ones that other faces draw.
+    const std::vector<std::string> names{"Sir Reginald Featherstonehaugh the Third of Dunmoor",
+                                         "名前の長い冒険者たちの一団と古い塚の仲間",
+                                         "🐉 Dragon Riders of the Farthest North Hills 🐉🐉"};
+    const std::vector<host::PixelSize> sizes{{384, 680}, {540, 960}, {720, 1600}, {540, 1260}, {768, 1024}};
+    for (const std::string& name : names) {
+        for (const host::PixelSize size : sizes) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", name, size.width, size.height));
+            options.game.size = size;
+            veteran(3);
+            player().name = name;
+            open(scenes::settingsMenuA);
+            const auto shownName = findText(name);
+            const auto version = findText("Ver 1.05");
+            ASSERT_TRUE(shownName && version);
+            EXPECT_LT(shownName->right, version->left);
+            EXPECT_GT(shownName->height(), 0.7 * version->height()) << "still readable";
 
-        // Elsewhere the name has the whole line.
-        open(scenes::raidingPartyA);
-        EXPECT_GT(findText(name)->right, version->left);
-        kill();
+            // Elsewhere the name has the whole line, and each of these is too long to be drawn as large beside
+            // the version.
+            open(scenes::raidingPartyA);
+            EXPECT_GT(findText(name)->width(), shownName->width());
+            kill();
+        }
     }
 }
 
