@@ -26,6 +26,8 @@ constexpr double speedTravel = 50;
 constexpr double speedRestY = kit::contentSize.y + 20;
 /// Between the labels of neighbouring monsters, in waves of one, two and three.
 constexpr std::array<double, 3> speedLabelSpacing{0, 180, 127};
+/// A frame after it has faded out.
+constexpr Millis speedLabelLife = 733ms;
 
 /// Makes the transition the last thing that happens to the object.
 void transitionAway(const Ref<engine::Node>& node, engine::Transition options) {
@@ -107,7 +109,8 @@ void BoardNotices::showSpeedLabel(const model::SpeedNotice& notice) {
     scope().transition(label,
                        {.y = faster ? high : low, .time = 700ms, .easing = faster ? Ease::outExpo : Ease::inExpo});
     scope().transition(label, {.scale = 1, .alpha = 0.5, .time = 300ms});
-    transitionAway(label, {.alpha = 0, .time = 300ms, .delay = 400ms});
+    scope().transition(label, {.alpha = 0, .time = 300ms, .delay = 400ms});
+    scope().after(speedLabelLife, [label] { label.remove(); });
 }
 
 void BoardNotices::showSwipeMark(Vec2 point) {
