@@ -229,7 +229,7 @@ TEST_F(Saves, WhatTheGameCanWorkOutOrStartAfreshIsPutRightAndTheRestKept) {
         {"replace", "/stamina", "full", {"stamina"}, false},
         {"replace", "/soundFxVolume", "loud", {"soundFxVolume"}, false},
         {"replace", "/tutorials/rock", 7, {"tutorials"}, false},
-        {"replace", "/highestNormalDungeonCompleted", -1, {"highestNormalDungeonCompleted"}, false},
+        {"replace", "/highestNormalDungeonCompleted", -1, {}, true},
         {"remove", "/gearLevel", {}, {}, true},
         {"remove", "/staminaMax", {}, {}, true},
         {"remove", "/characterGreen", {}, {}, true},

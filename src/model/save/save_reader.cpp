@@ -280,8 +280,10 @@ DecodedSave readSave(const JsonValue& json, const Tuning& tuning, SaveRepairs& r
     } else {
         readOlderDungeonLists(json, player);
     }
-    if (std::ranges::find(repairs.reset, "highestNormalDungeonCompleted") != repairs.reset.end()) {
+    // Progress that cannot be read is counted again from the list, so none of it starts afresh.
+    if (std::erase(repairs.reset, "highestNormalDungeonCompleted") != 0) {
         player.highestNormalDungeonCompleted = highestClearedInList(player);
+        repairs.derived = true;
     }
     if (std::optional<std::string> fault = isCurrent ? findUnusablePart(player) : findUnusableBelongings(player)) {
         return UnusableSave{*std::move(fault)};
