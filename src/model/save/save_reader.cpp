@@ -176,14 +176,14 @@ void readLessons(const JsonValue& json, PlayerInfo& player, SaveRepairs& repairs
     }
     if (const std::optional<JsonValue> tracker = json.find("hintTracker")) {
         for (const Hint hint : allOf<Hint>) {
-            if (const std::optional<JsonValue> counter = tracker->find(nameOf(hint))) {
-                HintCounter read = player.hintTracker[hint];
-                try {
+            HintCounter read = player.hintTracker[hint];
+            try {
+                if (const std::optional<JsonValue> counter = tracker->find(nameOf(hint))) {
                     readHintCounter(*counter, read);
                     player.hintTracker[hint] = std::move(read);
-                } catch (const JsonError&) {
-                    repairs.reset.emplace_back(fmt::format("hintTracker.{}", nameOf(hint)));
                 }
+            } catch (const JsonError&) {
+                repairs.reset.emplace_back(fmt::format("hintTracker.{}", nameOf(hint)));
             }
         }
     }
