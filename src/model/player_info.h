@@ -75,9 +75,9 @@ struct PlayerInfo {
     Tutorials tutorials;
     HintTracker hintTracker;
 
-    /// The shop grants bought slots up to this many, and a save that holds more is brought down to it: beyond some
-    /// thousands the backpack would take ever longer to open.
-    static constexpr int maxInventorySlotsAdditional = 10'000;
+    /// The shop grants bought slots up to this many, and a save that holds more is brought down to it. The open
+    /// backpack lays out every slot in every frame, so that beyond a thousand or so it would keep a core busy.
+    static constexpr int maxInventorySlotsAdditional = 1'000;
 
     [[nodiscard]] int inventorySlots() const { return inventorySlotsBase + inventorySlotsAdditional; }
 

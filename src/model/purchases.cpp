@@ -38,6 +38,11 @@ bool canAfford(const PlayerInfo& player, const StorePriceEntry& order) {
     return player.inventory.count(order.currency) >= order.price;
 }
 
+bool isForSale(const PlayerInfo& player, const StorePriceEntry& goods) {
+    return goods.item != ShopItem::slots ||
+           player.inventorySlotsAdditional + goods.quantity <= PlayerInfo::maxInventorySlotsAdditional;
+}
+
 void applyConsumable(PlayerInfo& player, const StorePriceEntry& goods, const Tuning& tuning) {
     switch (goods.item) {
         case ShopItem::slots:

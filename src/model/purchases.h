@@ -17,7 +17,11 @@ namespace model {
 
 [[nodiscard]] bool canAfford(const PlayerInfo& player, const StorePriceEntry& order);
 
-/// Slots, stamina or gold. Charges nothing, and knows no upper limit.
+/// False for slots that would take the backpack past the most that the shop grants, which the shop then no longer
+/// sells, so that no purchase is charged for nothing.
+[[nodiscard]] bool isForSale(const PlayerInfo& player, const StorePriceEntry& goods);
+
+/// Slots, stamina or gold. Charges nothing; slots stop at the most that the shop grants.
 void applyConsumable(PlayerInfo& player, const StorePriceEntry& goods, const Tuning& tuning);
 
 /// Puts one item for each chest of the order into the backpack, full or not, and returns copies in the order rolled.

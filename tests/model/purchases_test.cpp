@@ -60,6 +60,17 @@ TEST_F(PurchasesTest, BoughtSlotsStopAtTheMostThatASaveKeeps) {
     EXPECT_EQ(player.inventorySlotsAdditional, PlayerInfo::maxInventorySlotsAdditional);
 }
 
+TEST_F(PurchasesTest, SlotsAreSoldOnlyWhileAllOfThemFit) {
+    const StorePriceEntry slots = tuning.storePrices[goodsKeyOf(ShopItem::slots, tuning)];
+    const StorePriceEntry gold = tuning.storePrices[goodsKeyOf(ShopItem::gold, tuning)];
+    player.inventorySlotsAdditional = PlayerInfo::maxInventorySlotsAdditional - slots.quantity;
+    EXPECT_TRUE(isForSale(player, slots));
+    EXPECT_FALSE(isForSale(player, fiveForFour(slots)));
+    ++player.inventorySlotsAdditional;
+    EXPECT_FALSE(isForSale(player, slots));
+    EXPECT_TRUE(isForSale(player, gold));
+}
+
 TEST_F(PurchasesTest, AProductGoesToTheParkedInventoryDuringALesson) {
     player.inventorySave = player.inventory;
     const Inventory lesson = player.inventory;

@@ -15,6 +15,14 @@ using namespace std::chrono_literals;
 using enum DungeonKind;
 using Json = nlohmann::json;
 
+std::vector<std::string> everyHintCounter() {
+    std::vector<std::string> keys;
+    for (const Hint hint : allOf<Hint>) {
+        keys.push_back(fmt::format("hintTracker.{}", nameOf(hint)));
+    }
+    return keys;
+}
+
 class Saves : public RecordTest {
 protected:
     /// Moves the record away from its defaults, and uses every form that a field can take.
@@ -229,7 +237,9 @@ TEST_F(Saves, WhatTheGameCanWorkOutOrStartAfreshIsPutRightAndTheRestKept) {
         {"replace", "/stamina", "full", {"stamina"}, false},
         {"replace", "/soundFxVolume", "loud", {"soundFxVolume"}, false},
         {"replace", "/tutorials/rock", 7, {"tutorials"}, false},
-        {"replace", "/highestNormalDungeonCompleted", -1, {"highestNormalDungeonCompleted"}, false},
+        {"replace", "/hintTracker/tries/count", "many", {"hintTracker.tries"}, false},
+        {"replace", "/hintTracker", 7, everyHintCounter(), false},
+        {"replace", "/highestNormalDungeonCompleted", -1, {}, true},
         {"remove", "/gearLevel", {}, {}, true},
         {"remove", "/staminaMax", {}, {}, true},
         {"remove", "/characterGreen", {}, {}, true},

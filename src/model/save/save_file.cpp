@@ -12,7 +12,7 @@ DecodedSave readSave(const platform::Files& files, const std::string& fileName, 
 }
 
 std::string describe(const SaveRepairs& repairs) {
-    std::string said = repairs.derived ? "stats worked out again" : "";
+    std::string said = repairs.derived ? "stats or progress worked out again" : "";
     for (const std::string& key : repairs.reset) {
         said += fmt::format("{}{} reset", said.empty() ? "" : ", ", key);
     }

@@ -30,7 +30,8 @@ using DecodedSave = std::variant<PlayerInfo, OutdatedSave, UnusableSave>;
 struct SaveRepairs {
     /// The keys of fields that held something unusable, and now hold a new player's value.
     std::vector<std::string> reset;
-    /// The values that follow from the worn gear were missing or unusable, and were worked out again.
+    /// The values that follow from the worn gear or the dungeon lists were missing or unusable, and were worked out
+    /// again.
     bool derived = false;
 
     [[nodiscard]] bool any() const { return derived || !reset.empty(); }

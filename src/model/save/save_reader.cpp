@@ -176,14 +176,14 @@ void readLessons(const JsonValue& json, PlayerInfo& player, SaveRepairs& repairs
     }
     if (const std::optional<JsonValue> tracker = json.find("hintTracker")) {
         for (const Hint hint : allOf<Hint>) {
-            if (const std::optional<JsonValue> counter = tracker->find(nameOf(hint))) {
-                HintCounter read = player.hintTracker[hint];
-                try {
+            HintCounter read = player.hintTracker[hint];
+            try {
+                if (const std::optional<JsonValue> counter = tracker->find(nameOf(hint))) {
                     readHintCounter(*counter, read);
                     player.hintTracker[hint] = std::move(read);
-                } catch (const JsonError&) {
-                    repairs.reset.emplace_back(fmt::format("hintTracker.{}", nameOf(hint)));
                 }
+            } catch (const JsonError&) {
+                repairs.reset.emplace_back(fmt::format("hintTracker.{}", nameOf(hint)));
             }
         }
     }
@@ -280,8 +280,10 @@ DecodedSave readSave(const JsonValue& json, const Tuning& tuning, SaveRepairs& r
     } else {
         readOlderDungeonLists(json, player);
     }
-    if (std::ranges::find(repairs.reset, "highestNormalDungeonCompleted") != repairs.reset.end()) {
+    // Progress that cannot be read is counted again from the list, so none of it starts afresh.
+    if (std::erase(repairs.reset, "highestNormalDungeonCompleted") != 0) {
         player.highestNormalDungeonCompleted = highestClearedInList(player);
+        repairs.derived = true;
     }
     if (std::optional<std::string> fault = isCurrent ? findUnusablePart(player) : findUnusableBelongings(player)) {
         return UnusableSave{*std::move(fault)};

@@ -1,6 +1,7 @@
 #include "screens/shop/item_store_scene.h"
 
 #include "engine/scheduler.h"
+#include "model/purchases.h"
 #include "screens/shop/chest_purchase.h"
 #include "screens/shop/consumable_purchase.h"
 
@@ -66,12 +67,24 @@ void ItemStoreScene::buyStoreItem(StoreKey key) {
     }
     const PurchaseHooks hooks{.onCharged = [this] { updatePlayerInfoBar(); },
                               .onWantsPlatinum = [this] { switchToPlatinumList(); },
-                              .onClosed = [this] { enableStoreButtons(); }};
+                              .onClosed = [this, key] { afterPurchase(key); }};
     if (chestTierOf(entry.item)) {
         overlay().add<ChestPurchase>(ui, entry, hooks);
     } else {
         overlay().add<ConsumablePurchase>(ui, entry, hooks);
     }
+}
+
+void ItemStoreScene::afterPurchase(StoreKey key) {
+    if (storeButtonsHeld_ || model::isForSale(ui.playerInfo, ui.tuning.storePrices[key])) {
+        enableStoreButtons();
+        return;
+    }
+    // The row is sold out for good, and goes.
+    scope().after(list_->slideShopRowsOut() + pauseBetweenLists, [this] {
+        list_->loadShopList(kit::ShopList::items);
+        list_->showShopRows([this] { enableStoreButtons(); });
+    });
 }
 
 void ItemStoreScene::leave(bool retry) {

@@ -30,6 +30,8 @@ private:
     void leave(bool retry) override;
 
     void setInputEnabled(bool enabled);
+    /// Unlocks the shop once a purchase popup has closed, or first takes away a row that is no longer for sale.
+    void afterPurchase(StoreKey key);
     void switchToPlatinumList();
     void startStoreService();
 

@@ -1,6 +1,7 @@
 #include "screens/shop/shop_list.h"
 
 #include "kit/game_ui.h"
+#include "model/purchases.h"
 #include "screens/shop/shop_row.h"
 
 namespace shop {
@@ -21,7 +22,8 @@ void ShopList::loadShopList(kit::ShopList kind) {
     double endMarkerY = ui_.nh(topGap);
     for (const StoreKey key : model::allOf<StoreKey>) {
         const StorePriceEntry& entry = ui_.tuning.storePrices[key];
-        if (!entry.loaded || isRealMoney(key) != (kind == kit::ShopList::currency)) {
+        if (!entry.loaded || isRealMoney(key) != (kind == kit::ShopList::currency) ||
+            !model::isForSale(ui_.playerInfo, entry)) {
             continue;
         }
         const Ref<Group> row = addRow(y);

@@ -124,9 +124,6 @@ void DebugActions::enterInventory() {
 }
 
 void DebugActions::prepareForBattle() {
-    if (!nextNormalLevel(ui_.playerInfo)) {
-        return;
-    }
     ui_.tuning.tileGame.minimumNumberOfTouchingTiles = smallestGroup;
     if (const int skipped = ui_.tuning.inputVars.setDungeonsComplete; skipped > 0) {
         equipAllSlots(ui_.playerInfo, skipped + 1, ui_.catalogues, ui_.tuning);

@@ -36,8 +36,9 @@ public:
     void enterLootDrop();
     void enterStore();
     void enterInventory();
-    /// Both do nothing when every level is clear.
+    /// Readies any battle to come, at every touch of the button.
     void prepareForBattle();
+    /// Does nothing when every level is clear.
     void enterDungeon();
 
 private:

@@ -39,7 +39,6 @@ std::string plainName(std::string_view key) {
         {"staminaBought", "stamina"},
         {"staminaReminderScheduled", "reminders"},
         {"staminaTimeStamp", "stamina"},
-        {"highestNormalDungeonCompleted", "progress"},
         {"dungeonCount", "hints"},
         {"lastDungeonEntered", "last level"},
         {"lastDungeonFailed", "last level"},

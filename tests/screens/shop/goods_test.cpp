@@ -130,6 +130,23 @@ TEST_F(GoodsTest, ARefillCallsOffTheStaminaReminder) {
     EXPECT_THAT(device().notifications.pending, testing::IsEmpty());
 }
 
+TEST_F(GoodsTest, TheLastSlotsThatFitAreSoldOnceAndTheRowThenGoes) {
+    const StorePriceEntry& slots = entry(StoreKey::backpackSlots);
+    inventory().platinum = 2 * slots.price;
+    player().inventorySlotsAdditional = PlayerInfo::maxInventorySlotsAdditional - slots.quantity;
+    openList(ShopList::items);
+    pressRow("Backpack\nSpace");
+    pressOffer(slots.price);
+    ASSERT_TRUE(waitUntilUnlocked());
+    EXPECT_EQ(player().inventorySlotsAdditional, PlayerInfo::maxInventorySlotsAdditional);
+    EXPECT_EQ(inventory().platinum, slots.price);
+    EXPECT_FALSE(hasText("Backpack\nSpace")) << "nothing more is sold for a price";
+    EXPECT_TRUE(hasText("Platinum\nChest"));
+
+    openList(ShopList::items);
+    EXPECT_FALSE(hasText("Backpack\nSpace"));
+}
+
 TEST_F(GoodsTest, TheEntryScreenLeadsToBothListsAndBack) {
     player().highestNormalDungeonCompleted = 6;
     ui().gotoScene(kit::scenes::storeA, kit::Change::mainMenu);

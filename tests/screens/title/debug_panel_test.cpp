@@ -119,9 +119,11 @@ TEST_F(DebugButtons, ClearedLevelsGetTheirParAndWithNoneLeftThereIsNoBattle) {
     }
     const model::DungeonLevel& level = list.back().levels.front();
     EXPECT_EQ(model::bestTime(player(), level.id), level.par);
+    ui().tuning.tileGame.minimumNumberOfTouchingTiles = 4;
     press("Enter Dungeon");
     press("Enter Loot 1");
     EXPECT_EQ(driver().scene(), "code.titleScreen");
+    EXPECT_EQ(ui().tuning.tileGame.minimumNumberOfTouchingTiles, 3) << "later battles take groups of three";
 }
 
 TEST_F(DebugButtons, TheMailCarriesTheWholeSaveAndEscapesItInTheBody) {
