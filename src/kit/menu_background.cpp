@@ -1,5 +1,8 @@
 #include "kit/menu_background.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "base/text.h"
 #include "kit/game_ui.h"
 #include "kit/images.h"
@@ -19,6 +22,8 @@ constexpr Vec2 stoneTileSize{175, 175};
 constexpr double crestSize = 425;
 constexpr double crestAlpha = 0.9;
 constexpr Millis crestTurnTime = 230000ms;
+/// In units, at the edge of the crest's round.
+constexpr double crestStepAtEdge = 0.75;
 
 constexpr Vec2 bannerSize{374, 100};
 /// The inner edges of the posts at the banner's ends, from its centre, as drawn.
@@ -75,9 +80,15 @@ Ref<Image> createBackgroundForeground(GameUi& ui, Group& background) {
     Ref<Image> crest =
         buildPicture(ui, *crestWindow, "art/menus/crest.png",
                      {.position = wall.centre(), .size = Vec2{1, 1} * ui.nw(crestSize), .alpha = crestAlpha});
-    // Frame by frame, since screens cancel all transitions as they please.
+    // Frame by frame, since screens cancel all transitions as they please. A frame turns the crest's edge by a small
+    // fraction of a unit, so it is shown in steps that move the edge by `crestStepAtEdge`: a smooth turn still, and
+    // most frames find nothing new to draw.
     const double degreesAFrame = (ui.random.between(0, 1) == 0 ? 360 : -360) * (engine::frameTime / crestTurnTime);
-    crest->scope().onFrame([&image = *crest, degreesAFrame] { image.rotation += degreesAFrame; });
+    const double degreesAStep = crestStepAtEdge / (ui.nw(crestSize) / 2) * 180 / std::numbers::pi;
+    crest->scope().onFrame([&image = *crest, degreesAFrame, degreesAStep, turned = 0.0]() mutable {
+        turned += degreesAFrame;
+        image.rotation = std::round(turned / degreesAStep) * degreesAStep;
+    });
 
     for (const int separator : {1, 2, 3}) {
         buildSeparator(ui, background, screen.separatorTop(separator));

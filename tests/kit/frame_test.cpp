@@ -106,6 +106,25 @@ TEST_F(FrameTest, TheStaminaTextStaysInsideItsMeter) {
     }
 }
 
+TEST_F(FrameTest, TheCrestTurnsOnceIn230sInStepsThatLeaveMostFramesAsTheyWere) {
+    skipTitle();
+    const Image& crest = openFrame().crest();
+    const double start = crest.rotation;
+    int changes = 0;
+    double last = start;
+    constexpr int frames = 300;
+    for (int frame = 0; frame < frames; ++frame) {
+        driver().frame();
+        changes += crest.rotation != last ? 1 : 0;
+        EXPECT_LT(std::abs(crest.rotation - last), 0.25);
+        last = crest.rotation;
+    }
+    // 10 s of a turn of 230 s, give or take a step.
+    EXPECT_NEAR(std::abs(crest.rotation - start), 360.0 * 10 / 230, 0.2);
+    EXPECT_LT(changes, frames / 2);
+    EXPECT_GT(changes, frames / 10);
+}
+
 TEST_F(FrameTest, TimeAwayIsCreditedAfterARestart) {
     skipTitle();
     player().stamina = 100;
