@@ -46,6 +46,10 @@ struct Transition {
     Millis time{500};
     Millis delay{0};
     Ease easing = Ease::linear;
+    /// Above 0, the values move from their start in whole multiples of this, and the last frame still sets the end
+    /// values exactly: a picture that turns or grows by a hair a frame then stays put for most frames, and those need
+    /// not be drawn anew.
+    double step = 0;
     /// Each pass begins again at the start values; may be `forever`.
     int iterations = 1;
     std::function<void()> onStart;

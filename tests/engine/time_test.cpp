@@ -52,6 +52,18 @@ TEST_F(Time, TransitionsReadTheirStartLateAndEndExactly) {
     EXPECT_EQ(shape->filter, Filter::desaturate(0));
 }
 
+TEST_F(Time, AStepwiseTransitionMovesInWholeStepsFromItsStartAndEndsExactly) {
+    const Ref<Group> node = root.addGroup();
+    node->rotation = 1;
+    scope.transition(node, {.rotation = 11, .time = 100ms, .step = 3});
+    for (const auto& [time, rotation] : {std::pair{10ms, 1.0}, {10ms, 4.0}, {20ms, 4.0}, {10ms, 7.0}, {30ms, 10.0}}) {
+        engine.frame(time);
+        EXPECT_EQ(node->rotation, rotation);
+    }
+    engine.frame(20ms);
+    EXPECT_EQ(node->rotation, 11);
+}
+
 TEST_F(Time, CallbacksMayEndTheirOwnObjectAndScope) {
     auto owner = std::make_unique<Scope>(engine.scheduler());
     auto lateAnswer = owner->guard(note("answer"));

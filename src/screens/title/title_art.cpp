@@ -1,6 +1,7 @@
 #include "screens/title/title_art.h"
 
 #include <algorithm>
+#include <numbers>
 
 #include "base/easing.h"
 #include "kit/colors.h"
@@ -38,6 +39,9 @@ constexpr Millis rayRest = 100ms;
 constexpr double glowScale = 1.25;
 constexpr model::Range glowPulsePercent{1, 20};
 constexpr Millis glowHalfTurnTime = 100s;
+/// The rays swing and the glows turn and pulse by a fraction of a unit a frame: they are shown in steps that move
+/// their edges by this many units, smooth still, and far fewer frames are new.
+constexpr double lightStepAtEdge = 0.75;
 
 constexpr Millis fadeStepTime = 33ms;
 constexpr double fadeShareOfExit = 0.8;
@@ -45,6 +49,16 @@ constexpr double stepsToDarkness = 6;
 
 int draw(base::Random& random, model::Range range) {
     return random.between(range.low, range.high);
+}
+
+/// The turn in degrees that moves a point so far from the centre by so many units.
+double degreesMoving(double radius, double units) {
+    return units / radius * 180 / std::numbers::pi;
+}
+
+/// At its own scale, from its centre to the middle of an edge.
+double glowRadius(const Image& glow) {
+    return std::max(glow.size().x, glow.size().y) / 2 * glowScale;
 }
 
 }  // namespace
@@ -95,15 +109,20 @@ void TitleArt::addGlow(const GlowSpec& spec) {
     Image& glow =
         *buildImageObject(ui_, *this, {directory, "chestGlow"},
                           {.position = titlePosition_, .scale = glowScale, .rotation = angle, .alpha = spec.alpha});
-    glow.scope().transition(
-        glow, {.rotation = angle + spec.direction * 180, .time = glowHalfTurnTime, .iterations = engine::forever});
+    glow.scope().transition(glow, {.rotation = angle + spec.direction * 180,
+                                   .time = glowHalfTurnTime,
+                                   .step = degreesMoving(glowRadius(glow), lightStepAtEdge),
+                                   .iterations = engine::forever});
     pulse(glow, spec.pulsePeriod, 1);
     lights_.emplace_back(glow);
 }
 
 void TitleArt::pulse(Image& glow, Millis period, double direction) {
     const double scale = glowScale + direction * draw(ui_.random, glowPulsePercent) / 100;
-    glow.scope().transition(glow, {.scale = scale, .time = period, .easing = engine::Ease::outInCubic});
+    glow.scope().transition(glow, {.scale = scale,
+                                   .time = period,
+                                   .easing = engine::Ease::outInCubic,
+                                   .step = lightStepAtEdge / glowRadius(glow) * glowScale});
     glow.scope().after(period, [this, &glow, period, direction] { pulse(glow, period, -direction); });
 }
 
@@ -131,7 +150,9 @@ void TitleArt::runRayCycle(Image& ray, double baseAngle, Millis cycle) {
     engine::Scope& scope = ray.scope();
     scope.transition(ray, {.alpha = 1, .time = fade});
     scope.transition(ray, {.alpha = 0, .time = fade, .delay = cycle - fade});
-    scope.transition(ray, {.rotation = ray.rotation - swing, .time = cycle});
+    scope.transition(ray, {.rotation = ray.rotation - swing,
+                           .time = cycle,
+                           .step = degreesMoving(ray.size().x * ray.xScale, lightStepAtEdge)});
     scope.after(cycle + rayRest, [this, &ray, baseAngle, cycle] { runRayCycle(ray, baseAngle, cycle); });
 }
 
