@@ -82,7 +82,10 @@ vec4 filtered(vec4 texel) {
     // The hue turns about the grey diagonal of the colour cube: a third of a turn takes red to green.
     const vec3 axis = vec3(0.57735027);
     color = color * vHue.x + cross(axis, color) * vHue.y + axis * dot(axis, color) * (1.0 - vHue.x);
-    return vec4(clamp(color, 0.0, 1.0) * texel.a, texel.a);
+    // A quad without a filter that rides along with filtered ones keeps its texel as it is, to the last bit, as it would
+    // in a batch of its own.
+    bool unfiltered = vStrengths == vec3(0.0) && vHue.y == 0.0;
+    return unfiltered ? texel : vec4(clamp(color, 0.0, 1.0) * texel.a, texel.a);
 }
 #endif
 
@@ -94,6 +97,9 @@ float cover(sampler2D mask, vec3 xRow, vec3 yRow, vec4 area) {
 }
 
 void main() {
+#if COPIES
+    gl_FragColor = texture2D(picture, vCoordinates);
+#else
     vec4 color = texture2D(picture, vCoordinates);
 #if FILTERS
     color = filtered(color);
@@ -105,6 +111,7 @@ void main() {
     color *= cover(mask1, maskRows1[0], maskRows1[1], maskArea1);
 #endif
     gl_FragColor = color * vTint;
+#endif
 }
 )";
 
@@ -118,8 +125,9 @@ void attach(GLuint program, GLenum stage, const std::string& source) {
 }
 
 GLuint link(ShaderFeatures features) {
-    const std::string opening = fmt::format("#version 100\n#define FILTERS {:d}\n#define MASKS {}\n{}",
-                                            features.filters, features.masks, sharedSource);
+    const std::string opening =
+        fmt::format("#version 100\n#define FILTERS {:d}\n#define MASKS {}\n#define COPIES {:d}\n{}", features.filters,
+                    features.masks, features.copies, sharedSource);
     const GLuint program = glCreateProgram();
     attach(program, GL_VERTEX_SHADER, opening + vertexSource);
     attach(program, GL_FRAGMENT_SHADER, opening + fragmentSource);
