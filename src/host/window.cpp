@@ -69,6 +69,7 @@ Window::Window(engine::Engine& engine, std::optional<PixelSize> size, const std:
     : engine_(engine),
       surface_(GlSurface::Place::desktop, size.value_or(scaled(engine.stage().visibleArea().size(), 1))),
       renderer_(dataDirectory, fonts, log) {
+    renderer_.setSurfaceKeepsPicture(surface_.keepsPicture());
     SDL_Window* window = surface_.window();
     const engine::Vec2 shape = engine.stage().visibleArea().size();
     if (!size) {

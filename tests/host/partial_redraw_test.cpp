@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <random>
 
 #include "app/data_directory.h"
@@ -30,25 +32,50 @@ bool alike(Pixel a, Pixel b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= 1;
 }
 
-/// Two renderers side by side, each with a context of its own: one paints only what changed, the other every frame
-/// whole.
+/// Renderers side by side, each with a context of its own: two paint only what changed, one with a kept copy of its
+/// frame and one on a surface that keeps its picture, and the third paints every frame whole.
 class Twins {
 public:
     Twins(const std::filesystem::path& data, FontLibrary& fonts, const base::Log& log)
-        : partial_(data, fonts, log), whole_(data, fonts, log) {
+        : partial_(data, fonts, log), kept_(data, fonts, log), whole_(data, fonts, log) {
+        EXPECT_TRUE(kept_.surface.keepsPicture());
+        kept_.renderer.setSurfaceKeepsPicture(true);
         whole_.renderer.setDrawsWhole(true);
     }
 
-    /// Draws the list with both, and says where their pictures differ.
+    /// Draws the list with all three, and says where their pictures differ.
     testing::AssertionResult draw(const DrawList& list, PixelSize size) {
-        partial_.surface.makeCurrent();
-        partial_.renderer.draw(list, size);
-        const Bitmap partial = partial_.renderer.readPixels();
         whole_.surface.makeCurrent();
         whole_.renderer.draw(list, size);
         const Bitmap whole = whole_.renderer.readPixels();
+        kept_.surface.makeCurrent();
+        kept_.renderer.draw(list, size);
+        keptShares.push_back(kept_.renderer.redrawnShare());
+        testing::AssertionResult kept = compare(kept_.renderer.readPixels(), whole, size);
+        partial_.surface.makeCurrent();
+        partial_.renderer.draw(list, size);
         shares.push_back(partial_.renderer.redrawnShare());
+        if (!kept) {
+            return kept << " on a surface that keeps its picture";
+        }
+        return compare(partial_.renderer.readPixels(), whole, size);
+    }
 
+    void setDrawsWhole(bool drawsWhole) {
+        partial_.renderer.setDrawsWhole(drawsWhole);
+        kept_.renderer.setDrawsWhole(drawsWhole);
+    }
+    void invalidate() {
+        partial_.renderer.invalidate();
+        kept_.renderer.invalidate();
+    }
+
+    /// Of the partly painted frames, in order: with a kept copy, and on a surface that keeps its picture.
+    std::vector<double> shares;
+    std::vector<double> keptShares;
+
+private:
+    testing::AssertionResult compare(const Bitmap& partial, const Bitmap& whole, PixelSize size) const {
         int differing = 0;
         std::optional<std::pair<int, int>> first;
         for (int y = 0; y < size.height; ++y) {
@@ -70,13 +97,6 @@ public:
                << testing::PrintToString(channels(whole.at(x, y)));
     }
 
-    void setDrawsWhole(bool drawsWhole) { partial_.renderer.setDrawsWhole(drawsWhole); }
-    void invalidate() { partial_.renderer.invalidate(); }
-
-    /// Of the partly painted frames, in order.
-    std::vector<double> shares;
-
-private:
     struct Painter {
         Painter(const std::filesystem::path& data, FontLibrary& fonts, const base::Log& log)
             : surface(GlSurface::Place::offscreen, largest), renderer(data, fonts, log) {}
@@ -85,6 +105,7 @@ private:
     };
 
     Painter partial_;
+    Painter kept_;
     Painter whole_;
 };
 
@@ -102,6 +123,14 @@ protected:
         save("wall.png", {90, 110, 100, 255}, {60, 80, 70, 255});
         save("half.png", {200, 100, 0, 255}, {0, 0, 0, 0});
         save("mask.png", {255, 255, 255, 255}, {100, 100, 100, 255});
+        Bitmap round({20, 20});
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                const bool inside = std::hypot(x + 0.5 - 10, y + 0.5 - 10) < 7;
+                round.at(x, y) = inside ? Pixel{255, 220, 120, 255} : Pixel{0, 0, 0, 0};
+            }
+        }
+        savePng(round, data_.path() / "round.png");
         list.visibleArea = {0, 0, 100, 100};
         list.clips = {{.box = list.visibleArea}, {.box = {20, 20, 70, 70}}};
     }
@@ -114,6 +143,18 @@ protected:
                         {{{box.left, box.top}, {box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}}},
                     .topColor = color,
                     .bottomColor = color}};
+    }
+
+    /// About the middle of its corners.
+    static void turn(DrawItem& item, double degrees) {
+        auto& corners = std::get<engine::DrawQuad>(item.shape).corners;
+        const Vec2 centre = (corners[0] + corners[2]) * 0.5;
+        const double angle = degrees * std::numbers::pi / 180;
+        for (Vec2& corner : corners) {
+            const Vec2 from = corner - centre;
+            corner = centre + Vec2{from.x * std::cos(angle) - from.y * std::sin(angle),
+                                   from.x * std::sin(angle) + from.y * std::cos(angle)};
+        }
     }
 
     static DrawItem disc(Vec2 centre, double radius, Color color) {
@@ -185,6 +226,12 @@ TEST_F(HandMadeFrames, EveryKindOfChangeLooksAsAWholeRedraw) {
              list.items.push_back(quad("wall.png", {-5, -5, 105, 105}));
          }},
         {"and moves off", [&] { std::get<engine::DrawQuad>(list.items.back().shape).corners = {}; }},
+        {"a round picture appears",
+         [&] {
+             list.items.push_back(quad("round.png", {55, 5, 95, 45}));
+         }},
+        {"and turns", [&] { turn(list.items.back(), 30); }},
+        {"and turns on", [&] { turn(list.items.back(), 25); }},
     };
     for (const PixelSize size : {PixelSize{100, 100}, {250, 210}}) {
         const DrawList start = list;

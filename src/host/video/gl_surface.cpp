@@ -1,5 +1,6 @@
 #include "host/video/gl_surface.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -28,12 +29,37 @@ SDL_Window* createWindow(GlSurface::Place place, PixelSize size) {
     if (place == GlSurface::Place::desktop) {
         flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     }
-    SDL_Window* window =
-        SDL_CreateWindow("Dunmarrow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+    const auto create = [&] {
+        return SDL_CreateWindow("Dunmarrow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                flags);
+    };
+    SDL_Window* window = create();
+    if (window == nullptr && place == GlSurface::Place::desktop) {
+        // A desktop without EGL still has GLX; its window only keeps no picture between frames.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        window = create();
+    }
     if (window == nullptr) {
         failWithoutGl();
     }
     return window;
+}
+
+/// A shown window's picture is lost unless EGL is asked to preserve it, which costs a software renderer nothing.
+bool preservePicture(GlSurface::Place place) {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) {
+        return false;
+    }
+    if (place == GlSurface::Place::offscreen) {
+        // A surface that is never shown is never swapped.
+        return true;
+    }
+    EGLint behaviour = 0;
+    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+           behaviour == EGL_BUFFER_PRESERVED;
 }
 
 /// Finding no display, SDL falls back to drawing nowhere: the game would run unseen, with no way to close it.
@@ -49,6 +75,9 @@ GlSurface::Video::Video(Place place) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Only a window's event loop would hear of Ctrl-C.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Through EGL a window can keep its picture between frames, so that a frame paints no more than what changed.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     }
     const MutedErrorStream muted;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -71,6 +100,7 @@ GlSurface::GlSurface(Place place, PixelSize size)
     if (!context_) {
         failWithoutGl();
     }
+    keepsPicture_ = preservePicture(place);
 }
 
 void GlSurface::makeCurrent() const {

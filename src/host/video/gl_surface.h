@@ -18,6 +18,8 @@ public:
 
     void makeCurrent() const;
     [[nodiscard]] SDL_Window* window() const { return window_.get(); }
+    /// Whether what is drawn stays on the surface from one frame to the next, also once it has been shown.
+    [[nodiscard]] bool keepsPicture() const { return keepsPicture_; }
 
 private:
     /// Keeps SDL's video running.
@@ -31,6 +33,7 @@ private:
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+    bool keepsPicture_ = false;
 };
 
 }  // namespace host

@@ -27,6 +27,8 @@ constexpr double tolerance = 0.01;
 /// A frame that differs from the last over more of the surface than this is painted whole, straight onto it, which
 /// saves the copy.
 constexpr double largestPartialShare = 0.55;
+/// Where the surface keeps its picture there is no copy to save, and only the passes over the rectangles cost more.
+constexpr double largestPartialShareOfAKeptSurface = 0.85;
 /// Each is a pass over the items that meet it.
 constexpr std::size_t mostDamageRectangles = 6;
 
@@ -252,7 +254,8 @@ int Renderer::draw(const engine::DrawList& list, PixelSize surface) {
         addChanges(
             shownTraces_, traces_, [&](std::size_t before, std::size_t after) { return isSame(before, list, after); },
             damage);
-        isWhole = damage.area() > largestPartialShare * whole.width() * whole.height();
+        const double largest = surfaceKeepsPicture_ ? largestPartialShareOfAKeptSurface : largestPartialShare;
+        isWhole = damage.area() > largest * whole.width() * whole.height();
     }
 
     // Everything is drawn on the surface, and the kept frame copies what is new there: its picture is then the very one
@@ -262,6 +265,11 @@ int Renderer::draw(const engine::DrawList& list, PixelSize surface) {
         paintArea(list, whole);
         keptFrameIsStale_ = true;
         redrawnShare_ = 1;
+    } else if (surfaceKeepsPicture_) {
+        for (const Box& rectangle : damage.rectangles()) {
+            paintArea(list, rectangle.intersected(whole));
+        }
+        redrawnShare_ = damage.area() / (whole.width() * whole.height());
     } else if (std::exchange(keptFrameIsStale_, false)) {
         paintArea(list, whole);
         batcher_.flush();
@@ -321,6 +329,23 @@ void Renderer::paintArea(const engine::DrawList& list, const Box& area) {
     }
 }
 
+/// Where a turned picture can leave a mark: within the box of its corners, and for a round one within the box of its
+/// visible round, which does not grow as it turns.
+Box reachOf(const engine::DrawQuad& quad, const std::array<Vec2, 4>& placed, double reach) {
+    const Box corners = boundsOf(placed);
+    if (reach >= std::numbers::sqrt2 || quad.q != std::array<double, 4>{1, 1, 1, 1}) {
+        return corners;
+    }
+    const auto& [topLeft, bottomLeft, bottomRight, topRight] = placed;
+    // The picture's axes, each from its middle to an edge; four corners of a quad with no perspective span a
+    // parallelogram.
+    const Vec2 across = (topRight - topLeft) * 0.5;
+    const Vec2 down = (bottomLeft - topLeft) * 0.5;
+    const Vec2 centre = (topLeft + bottomRight) * 0.5;
+    const Vec2 half{reach * std::hypot(across.x, down.x), reach * std::hypot(across.y, down.y)};
+    return corners.intersected(Box{centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y});
+}
+
 void Renderer::trace(const engine::DrawList& list) {
     const Box whole{0, 0, static_cast<double>(surface_.width), static_cast<double>(surface_.height)};
     traces_.clear();
@@ -336,7 +361,7 @@ void Renderer::trace(const engine::DrawList& list) {
         Box box;
         if (!clip.box.empty()) {
             if (quad) {
-                box = placed ? host::boundsOf(placed->corners) : Box{};
+                box = placed ? reachOf(*quad, placed->corners, placed->patch.reach) : Box{};
             } else if (const auto* disc = std::get_if<engine::DrawDisc>(&item.shape)) {
                 box = boundsOf(*disc);
             } else {

@@ -32,6 +32,9 @@ public:
 
     /// Every frame is then painted whole, straight onto the surface, as a yardstick for the partial frames.
     void setDrawsWhole(bool drawsWhole) { drawsWhole_ = drawsWhole; }
+    /// For a surface that keeps its picture from one frame to the next, as one never shown or a window that preserves
+    /// it does: a frame is then painted in part straight onto it, with no kept copy to bring back or to update.
+    void setSurfaceKeepsPicture(bool keeps) { surfaceKeepsPicture_ = keeps; }
     /// The share of the surface that the last `draw` painted anew: 0 for none of it, 1 for all.
     [[nodiscard]] double redrawnShare() const { return redrawnShare_; }
     /// The next `draw` paints the whole surface, as after a lost context or when the window has been uncovered.
@@ -95,6 +98,7 @@ private:
     std::size_t rehearsed_ = 0;
 
     bool drawsWhole_ = false;
+    bool surfaceKeepsPicture_ = false;
     bool isInvalid_ = true;
     /// Whether the kept frame lacks what the surface shows.
     bool keptFrameIsStale_ = true;

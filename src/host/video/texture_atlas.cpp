@@ -1,5 +1,7 @@
 #include "host/video/texture_atlas.h"
 
+#include <numbers>
+
 #include <GLES2/gl2.h>
 
 #include <algorithm>
@@ -36,12 +38,13 @@ unsigned createTexture(PixelSize size, bool isSmooth) {
 Patch Patch::part(const engine::Box& fractions) const {
     const engine::Box inner{area.left + fractions.left * area.width(), area.top + fractions.top * area.height(),
                             area.left + fractions.right * area.width(), area.top + fractions.bottom * area.height()};
-    return {texture, textureSize, inner, isOpaque};
+    const bool isWhole = fractions == engine::Box{0, 0, 1, 1};
+    return {texture, textureSize, inner, isOpaque, isWhole ? reach : std::numbers::sqrt2};
 }
 
 Patch Patch::inset() const {
     const engine::Vec2 size{std::max(area.width() - 1, 0.0), std::max(area.height() - 1, 0.0)};
-    return {texture, textureSize, engine::Box::around(area.centre(), size), isOpaque};
+    return {texture, textureSize, engine::Box::around(area.centre(), size), isOpaque, reach};
 }
 
 engine::Box Patch::coordinates() const {

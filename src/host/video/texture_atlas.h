@@ -7,6 +7,8 @@
 #include <optional>
 #include <unordered_map>
 
+#include <numbers>
+
 #include "engine/geometry.h"
 #include "host/video/bitmap.h"
 #include "host/video/cell_grid.h"
@@ -21,6 +23,9 @@ struct Patch {
     engine::Box area;
     /// Whether every texel of the bitmap is opaque. The atlas leaves it false.
     bool isOpaque = false;
+    /// How far from the bitmap's middle its visible texels reach, in halves of its width and height: the square root
+    /// of 2 when they fill its corners, less for a round glow. The atlas leaves it at the most; a part has it at most.
+    double reach = std::numbers::sqrt2;
 
     /// The part at these fractions of the bitmap.
     [[nodiscard]] Patch part(const engine::Box& fractions) const;

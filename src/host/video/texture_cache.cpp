@@ -1,5 +1,7 @@
 #include "host/video/texture_cache.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <utility>
 
@@ -18,6 +20,30 @@ std::filesystem::path variantFile(std::filesystem::path file, int variant) {
 TextureCache::TextureCache(std::filesystem::path dataDirectory, FontLibrary& fonts, const base::Log& log)
     : dataDirectory_(std::move(dataDirectory)), fonts_(fonts), log_(log) {}
 
+namespace {
+
+/// How far the visible texels reach from the middle, in halves of the width and height, with a texel to spare for the
+/// filter that blends each with its neighbours.
+double reachOf(const Bitmap& bitmap) {
+    const auto [width, height] = bitmap.size;
+    if (width < 2 || height < 2) {
+        return std::numbers::sqrt2;
+    }
+    double farthest = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (bitmap.at(x, y).a != 0) {
+                const double u = std::max(std::abs(x - width / 2.0), std::abs(x + 1 - width / 2.0)) + 1;
+                const double v = std::max(std::abs(y - height / 2.0), std::abs(y + 1 - height / 2.0)) + 1;
+                farthest = std::max(farthest, std::hypot(u / (width / 2.0), v / (height / 2.0)));
+            }
+        }
+    }
+    return std::min(farthest, std::numbers::sqrt2);
+}
+
+}  // namespace
+
 void TextureCache::beginFrame(int variant) {
     if (std::exchange(variant_, variant) != variant) {
         atlas_.reset(variant);
@@ -34,11 +60,13 @@ std::optional<Patch> TextureCache::patchOf(Entry& entry, Load load) {
     if (!patch) {
         const Bitmap bitmap = load();
         entry.isOpaque = std::ranges::all_of(bitmap.pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+        entry.reach = reachOf(bitmap);
         entry.ticket = atlas_.add(bitmap);
         patch = entry.ticket ? atlas_.use(*entry.ticket) : std::nullopt;
     }
     if (patch) {
         patch->isOpaque = entry.isOpaque;
+        patch->reach = entry.reach;
     }
     return patch;
 }

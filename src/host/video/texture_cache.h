@@ -1,6 +1,8 @@
 // Pictures and glyphs as textures, each loaded when it is drawn and is not in the atlas.
 #pragma once
 
+#include <numbers>
+
 #include <filesystem>
 #include <map>
 #include <set>
@@ -39,6 +41,7 @@ private:
         /// Of a glyph.
         engine::Vec2 offset;
         bool isOpaque = false;
+        double reach = std::numbers::sqrt2;
     };
 
     template <class Load>
