@@ -1,8 +1,9 @@
-#include <fmt/core.h>
-
 #include <SDL.h>
-#include <cstdlib>
+#include <fmt/core.h>
+#include <sys/prctl.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <thread>
 
 #include "bench/bare_loop.h"
@@ -148,6 +149,8 @@ void compareCores(benchmark::State& state, Scorecard& scorecard) {
 }  // namespace
 
 void runWindowProbe(std::string_view what, std::string_view size) {
+    // A window left behind by a benchmark that was killed would go on drawing.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     const auto cross = size.find('x');
     const host::PixelSize pixels{std::stoi(std::string(size.substr(0, cross))),
                                  std::stoi(std::string(size.substr(cross + 1)))};
