@@ -153,15 +153,20 @@ void Window::handle(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
             minimised_ = false;
-            needsRedraw_ = true;
+            redrawWhole();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            needsRedraw_ = true;
+            redrawWhole();
             break;
         default:
             break;
     }
+}
+
+void Window::redrawWhole() {
+    needsRedraw_ = true;
+    renderer_.invalidate();
 }
 
 void Window::handle(const SDL_KeyboardEvent& event) {

@@ -36,6 +36,8 @@ private:
     void handle(const SDL_Event& event);
     void handle(const SDL_WindowEvent& event);
     void handle(const SDL_KeyboardEvent& event);
+    /// At the next `present`, even if the picture is the same.
+    void redrawWhole();
     void moveFinger(engine::TouchPhase phase);
     void followTextField();
     [[nodiscard]] engine::Vec2 pointerInContent() const;

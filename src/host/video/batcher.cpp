@@ -10,6 +10,9 @@ namespace {
 /// Plain quads may ride along in a batch of filtered ones, which saves calls but shades them dearly. This is how
 /// much of the surface they may cover there.
 constexpr double plainShareOfFilteredBatch = 1.0 / 8;
+/// An opaque quad that covers this much of the surface is worth a call of its own without blending. Smaller ones ride
+/// along with the quads around them.
+constexpr double shareOfUnblendedQuad = 1.0 / 32;
 
 double areaOf(const Quad& quad) {
     const auto& [a, b, c, d] = quad.corners;
@@ -36,12 +39,22 @@ Batcher::Batcher() {
 
 void Batcher::begin(PixelSize surface) {
     surface_ = surface;
+    area_ = {0, 0, static_cast<double>(surface.width), static_cast<double>(surface.height)};
     drawCalls_ = 0;
     glViewport(0, 0, surface.width, surface.height);
-    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void Batcher::setArea(const engine::Box& area) {
+    flush();
+    area_ = area;
+}
+
+void Batcher::clear() {
+    flush();
+    scissor(area_);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
 }
 
 void Batcher::setClip(const PixelClip& clip) {
@@ -52,11 +65,19 @@ void Batcher::setClip(const PixelClip& clip) {
 }
 
 void Batcher::add(const Quad& quad) {
-    const double plainArea = quad.isFiltered ? 0 : areaOf(quad);
-    const bool tooDear = (hasFiltered_ || quad.isFiltered) &&
-                         plainArea_ + plainArea > plainShareOfFilteredBatch * surface_.width * surface_.height;
-    if (quad.texture != texture_ || quad.multiplies != multiplies_ || tooDear) {
+    const double surfaceArea = static_cast<double>(surface_.width) * surface_.height;
+    const double area = areaOf(quad);
+    const double plainArea = quad.isFiltered ? 0 : area;
+    const bool tooDear =
+        (hasFiltered_ || quad.isFiltered) && plainArea_ + plainArea > plainShareOfFilteredBatch * surfaceArea;
+    const bool wantsNoBlending = quad.isOpaque && area >= shareOfUnblendedQuad * surfaceArea;
+    const bool blends = vertices_.empty() ? !wantsNoBlending : blends_;
+    if (quad.texture != texture_ || quad.multiplies != multiplies_ || tooDear || (blends && wantsNoBlending) ||
+        (!blends && !quad.isOpaque)) {
         flush();
+        blends_ = !wantsNoBlending;
+    } else {
+        blends_ = blends;
     }
     texture_ = quad.texture;
     multiplies_ = quad.multiplies;
@@ -76,6 +97,7 @@ void Batcher::flush() {
     applyClip(shader);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
+    setBlending(blends_);
     glBlendFunc(multiplies_ ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices_) * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
@@ -86,11 +108,42 @@ void Batcher::flush() {
     plainArea_ = 0;
 }
 
-void Batcher::applyClip(const Shader& shader) const {
+void Batcher::copy(unsigned texture) {
+    setArea({0, 0, static_cast<double>(surface_.width), static_cast<double>(surface_.height)});
+    setClip({.box = area_});
+    const std::array<float, 4> opaque{1, 1, 1, 1};
+    const auto corner = [&](float x, float y) {
+        // GL's rows run from the bottom up, in the texture as on the surface.
+        return Vertex{.position = {x * static_cast<float>(surface_.width), y * static_cast<float>(surface_.height), 1},
+                      .coordinates = {x, 1 - y},
+                      .tint = opaque};
+    };
+    add({.corners = {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)}, .texture = texture, .isOpaque = true});
+    flush();
+}
+
+void Batcher::setBlending(bool blends) {
+    if (blends != blendingIsOn_) {
+        blendingIsOn_ = blends;
+        if (blends) {
+            glEnable(GL_BLEND);
+        } else {
+            glDisable(GL_BLEND);
+        }
+    }
+}
+
+void Batcher::scissor(const engine::Box& box) const {
     const auto whole = [](double pixels) { return static_cast<int>(std::lround(pixels)); };
-    const engine::Box& box = clip_.box;
-    glScissor(whole(box.left), surface_.height - whole(box.bottom), whole(box.right) - whole(box.left),
-              whole(box.bottom) - whole(box.top));
+    const int left = std::max(whole(box.left), whole(area_.left));
+    const int top = std::max(whole(box.top), whole(area_.top));
+    const int right = std::min(whole(box.right), whole(area_.right));
+    const int bottom = std::min(whole(box.bottom), whole(area_.bottom));
+    glScissor(left, surface_.height - bottom, std::max(right - left, 0), std::max(bottom - top, 0));
+}
+
+void Batcher::applyClip(const Shader& shader) const {
+    scissor(clip_.box);
 
     // GL counts a fragment's y from the bottom.
     const engine::Transform fragmentToPixels{.d = -1, .ty = static_cast<double>(surface_.height)};

@@ -33,6 +33,8 @@ struct Quad {
     unsigned texture = 0;
     bool multiplies = false;
     bool isFiltered = false;
+    /// Covers what lies beneath wholly wherever it shows, so that it needs no blending.
+    bool isOpaque = false;
 };
 
 /// Needs its GL context to be current.
@@ -40,21 +42,31 @@ class Batcher {
 public:
     Batcher();
 
-    /// Paints the surface black.
+    /// Everything of the surface may be drawn on.
     void begin(PixelSize surface);
+    /// From now on nothing is drawn outside this rectangle of whole pixels.
+    void setArea(const engine::Box& area);
+    /// Paints the area black.
+    void clear();
     void setClip(const PixelClip& clip);
     void add(const Quad& quad);
     /// Draws what has been gathered.
     void flush();
+    /// Puts the texture, of the surface's size, on all of the surface as it is.
+    void copy(unsigned texture);
 
     /// Since `begin`.
     [[nodiscard]] int drawCalls() const { return drawCalls_; }
 
 private:
     void applyClip(const Shader& shader) const;
+    /// Met with the area.
+    void scissor(const engine::Box& box) const;
+    void setBlending(bool blends);
 
     Shaders shaders_;
     PixelSize surface_;
+    engine::Box area_;
     PixelClip clip_;
     int drawCalls_ = 0;
 
@@ -62,6 +74,9 @@ private:
     unsigned texture_ = 0;
     bool multiplies_ = false;
     bool hasFiltered_ = false;
+    bool blends_ = true;
+    /// So that it is switched only when it changes.
+    bool blendingIsOn_ = true;
     /// Pixels covered by the batch's quads without a filter.
     double plainArea_ = 0;
 };

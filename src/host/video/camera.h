@@ -10,7 +10,10 @@ class Camera {
 public:
     /// Throws when there is no GL.
     Camera(PixelSize size, std::filesystem::path dataDirectory, FontLibrary& fonts, const base::Log& log)
-        : size_(size), surface_(GlSurface::Place::offscreen, size), renderer_(std::move(dataDirectory), fonts, log) {}
+        : size_(size), surface_(GlSurface::Place::offscreen, size), renderer_(std::move(dataDirectory), fonts, log) {
+        // Pictures are taken now and then, of frames far apart.
+        renderer_.setDrawsWhole(true);
+    }
 
     [[nodiscard]] Bitmap shoot(const engine::DrawList& list) {
         surface_.makeCurrent();

@@ -3,7 +3,9 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "engine/utf8.h"
@@ -21,6 +23,12 @@ using Corners = std::array<Vec2, 4>;
 
 /// Lengths this close count as equal, in pixels.
 constexpr double tolerance = 0.01;
+
+/// A frame that differs from the last over more of the surface than this is painted whole, straight onto it, which
+/// saves the copy.
+constexpr double largestPartialShare = 0.55;
+/// Each is a pass over the items that meet it.
+constexpr std::size_t mostDamageRectangles = 6;
 
 constexpr double largestGlyphSize = 512;
 /// Up to this font size in pixels, glyphs are kept at up to twice the size at which they show.
@@ -108,6 +116,75 @@ void applyFilter(Quad& quad, const Filter& filter) {
     }
 }
 
+/// Items that digest alike are compared in full. Zeros of either sign are alike, as they are equal.
+class Digest {
+public:
+    void add(std::uint64_t value) { value_ = (value_ ^ value) * 0x100000001b3; }
+    void add(double value) { add(std::bit_cast<std::uint64_t>(value == 0 ? 0.0 : value)); }
+    void add(std::string_view text) { add(static_cast<std::uint64_t>(std::hash<std::string_view>{}(text))); }
+    template <class Enum>
+    requires std::is_enum_v<Enum>
+    void add(Enum value) { add(static_cast<std::uint64_t>(value)); }
+    void add(Vec2 point) { add(point.x), add(point.y); }
+    void add(const Box& box) { add(box.left), add(box.top), add(box.right), add(box.bottom); }
+    void add(const Color& color) { add(color.r), add(color.g), add(color.b), add(color.a); }
+    void add(const Transform& transform) {
+        for (const double value : {transform.a, transform.b, transform.c, transform.d, transform.tx, transform.ty}) {
+            add(value);
+        }
+    }
+    void add(const engine::DrawClip& clip) {
+        add(clip.box);
+        for (const engine::DrawMask& mask : clip.masks) {
+            add(mask.picture), add(mask.toPicture);
+        }
+    }
+    void add(const engine::DrawQuad& quad) {
+        add(quad.picture), add(quad.region), add(quad.topColor), add(quad.bottomColor);
+        for (std::size_t index = 0; index < quad.corners.size(); ++index) {
+            add(quad.corners[index]), add(quad.q[index]);
+        }
+        add(quad.filter.kind), add(quad.filter.amount), add(quad.filter.color);
+    }
+    void add(const engine::DrawDisc& disc) {
+        add(disc.transform), add(disc.radius), add(disc.innerRadius), add(disc.color);
+    }
+    void add(const engine::DrawText& text) {
+        add(text.transform), add(text.line), add(text.face), add(text.size), add(text.color);
+    }
+
+    [[nodiscard]] std::size_t value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 0xcbf29ce484222325;
+};
+
+std::size_t digestOf(const engine::DrawItem& item, const engine::DrawClip& clip) {
+    Digest digest;
+    digest.add(static_cast<std::uint64_t>(item.shape.index()));
+    std::visit([&](const auto& shape) { digest.add(shape); }, item.shape);
+    digest.add(item.blendMode);
+    digest.add(clip);
+    return digest.value();
+}
+
+Box boundsOf(const Corners& corners) {
+    Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const Vec2 corner : corners) {
+        box = box.united({corner.x, corner.y, corner.x, corner.y});
+    }
+    return box;
+}
+
+bool meets(const Box& a, const Box& b) {
+    return !a.intersected(b).empty();
+}
+
+bool holds(const Box& outer, const Box& inner) {
+    return !outer.empty() && outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+           outer.bottom >= inner.bottom;
+}
+
 }  // namespace
 
 Transform fitInto(const Box& visibleArea, PixelSize surface) {
@@ -128,25 +205,217 @@ int variantFor(double pixelsPerUnit) {
 Renderer::Renderer(std::filesystem::path dataDirectory, FontLibrary& fonts, const base::Log& log)
     : fonts_(fonts), textures_(std::move(dataDirectory), fonts, log) {}
 
-int Renderer::draw(const engine::DrawList& list, PixelSize surface) {
-    surface_ = surface;
-    toPixels_ = fitInto(list.visibleArea, surface);
-    variant_ = variantFor(toPixels_.a);
-    textures_.beginFrame(variant_);
-    batcher_.begin(surface);
-
-    std::vector<PixelClip> clips;
-    for (const engine::DrawClip& clip : list.clips) {
-        clips.push_back(pixelClip(clip, list.visibleArea));
+template <class Use>
+void Renderer::forEachGlyph(const engine::DrawText& text, Use use) {
+    const Transform transform = toPixels_ * text.transform;
+    const double sizeInPixels = text.size * largestScaleOf(transform);
+    if (!(sizeInPixels > tolerance)) {
+        return;
     }
-    for (const engine::DrawItem& item : list.items) {
-        if (const PixelClip& clip = clips.at(item.clip); !clip.box.empty()) {
-            batcher_.setClip(clip);
-            std::visit([&](const auto& shape) { paint(shape, item.blendMode); }, item.shape);
+    const int glyphSize = glyphSizeFor(sizeInPixels);
+    const double unitsPerTexel = text.size / glyphSize;
+    double pen = 0;
+    for (std::string_view rest = text.line; !rest.empty();) {
+        const char32_t character = engine::takeCharacter(rest);
+        if (const auto [patch, offset] = textures_.glyph(text.face, character, glyphSize); patch) {
+            const Patch inner = patch->inset();
+            const Vec2 topLeft = Vec2{pen, 0} + (offset + Vec2{0.5, 0.5}) * unitsPerTexel;
+            const Box box = Box::at(topLeft, inner.area.size() * unitsPerTexel);
+            use(mapped(transform, cornersOf(box)), inner);
         }
+        pen += text.size * fonts_.advance(text.face, character);
+    }
+}
+
+int Renderer::draw(const engine::DrawList& list, PixelSize surface) {
+    const Transform toPixels = fitInto(list.visibleArea, surface);
+    const int variant = variantFor(toPixels.a);
+    const bool isSameView = !isInvalid_ && surface == surface_ && list.visibleArea == visibleArea_ &&
+                            toPixels == toPixels_ && variant == variant_;
+    isInvalid_ = false;
+    surface_ = surface;
+    visibleArea_ = list.visibleArea;
+    toPixels_ = toPixels;
+    variant_ = variant;
+    textures_.beginFrame(variant_);
+
+    clips_.clear();
+    for (const engine::DrawClip& clip : list.clips) {
+        clips_.push_back(pixelClip(clip, list.visibleArea));
+    }
+    trace(list);
+
+    const Box whole{0, 0, static_cast<double>(surface.width), static_cast<double>(surface.height)};
+    Damage damage(mostDamageRectangles);
+    bool isWhole = drawsWhole_ || !isSameView;
+    if (!isWhole) {
+        addChanges(
+            shownTraces_, traces_, [&](std::size_t before, std::size_t after) { return isSame(before, list, after); },
+            damage);
+        isWhole = damage.area() > largestPartialShare * whole.width() * whole.height();
+    }
+
+    batcher_.begin(surface);
+    if (isWhole || !keptFrame_.drawInto(surface)) {
+        KeptFrame::drawOnSurface();
+        paintArea(list, whole);
+        keptFrameIsStale_ = true;
+        redrawnShare_ = 1;
+    } else {
+        if (std::exchange(keptFrameIsStale_, false)) {
+            paintArea(list, whole);
+            redrawnShare_ = 1;
+        } else {
+            for (const Box& rectangle : damage.rectangles()) {
+                paintArea(list, rectangle.intersected(whole));
+            }
+            redrawnShare_ = damage.area() / (whole.width() * whole.height());
+        }
+        batcher_.flush();
+        KeptFrame::drawOnSurface();
+        batcher_.copy(keptFrame_.texture());
     }
     batcher_.flush();
+    remember(list);
     return batcher_.drawCalls();
+}
+
+void Renderer::paintArea(const engine::DrawList& list, const Box& area) {
+    if (area.empty()) {
+        return;
+    }
+    batcher_.setArea(area);
+    // What lies under an item that hides all of the area needs no drawing, nor does the black beneath.
+    std::size_t first = 0;
+    bool isHidden = false;
+    for (std::size_t index = covers_.size(); index-- > 0 && !isHidden;) {
+        isHidden = holds(covers_[index], area);
+        first = index;
+    }
+    if (!isHidden) {
+        first = 0;
+        batcher_.clear();
+    }
+    for (std::size_t index = first; index < list.items.size(); ++index) {
+        if (!meets(traces_[index].box, area)) {
+            continue;
+        }
+        const engine::DrawItem& item = list.items[index];
+        const PixelClip& clip = clips_[item.clip];
+        batcher_.setClip(clip);
+        std::visit(
+            [&]<class Shape>(const Shape& shape) {
+                if constexpr (std::is_same_v<Shape, engine::DrawQuad>) {
+                    paint(shape, item.blendMode, clip);
+                } else {
+                    paint(shape, item.blendMode);
+                }
+            },
+            item.shape);
+    }
+}
+
+void Renderer::trace(const engine::DrawList& list) {
+    const Box whole{0, 0, static_cast<double>(surface_.width), static_cast<double>(surface_.height)};
+    traces_.clear();
+    covers_.clear();
+    for (const engine::DrawItem& item : list.items) {
+        const PixelClip& clip = clips_.at(item.clip);
+        Box box =
+            clip.box.empty()
+                ? Box{}
+                : std::visit([&](const auto& shape) { return boundsOf(shape); }, item.shape).intersected(clip.box);
+        if (std::isnan(box.left) || std::isnan(box.top) || std::isnan(box.right) || std::isnan(box.bottom)) {
+            box = whole;
+        } else if (!box.empty()) {
+            // The spare pixel allows for the rounding of pictures shown texel for pixel, and of the clip.
+            box = Box{std::floor(box.left) - 1, std::floor(box.top) - 1, std::ceil(box.right) + 1,
+                      std::ceil(box.bottom) + 1}
+                      .intersected(whole);
+        }
+        traces_.push_back({.digest = digestOf(item, list.clips[item.clip]), .box = box.empty() ? Box{} : box});
+        covers_.push_back(coverOf(item, clip));
+    }
+}
+
+Box Renderer::boundsOf(const engine::DrawQuad& quad) const {
+    return host::boundsOf(mapped(toPixels_, quad.corners));
+}
+
+Box Renderer::boundsOf(const engine::DrawDisc& disc) const {
+    const Transform transform = toPixels_ * disc.transform;
+    const double scale = largestScaleOf(transform);
+    if (!(disc.radius * scale > tolerance)) {
+        return {};
+    }
+    // The feather reaches half a pixel beyond the radius.
+    const double reach = disc.radius + 0.5 / scale;
+    return transform(Box{-reach, -reach, reach, reach});
+}
+
+Box Renderer::boundsOf(const engine::DrawText& text) {
+    Box bounds;
+    forEachGlyph(text, [&](const Corners& corners, const Patch&) {
+        bounds = bounds.empty() ? host::boundsOf(corners) : bounds.united(host::boundsOf(corners));
+    });
+    return bounds;
+}
+
+Box Renderer::coverOf(const engine::DrawItem& item, const PixelClip& clip) {
+    const auto* quad = std::get_if<engine::DrawQuad>(&item.shape);
+    if (quad == nullptr || item.blendMode != BlendMode::normal || !clip.masks.empty() || clip.box.empty() ||
+        quad->topColor.a < 1 || quad->bottomColor.a < 1) {
+        return {};
+    }
+    const std::optional<Placed> placed = place(*quad);
+    if (!placed || !placed->patch.isOpaque) {
+        return {};
+    }
+    const auto& [topLeft, bottomLeft, bottomRight, topRight] = placed->corners;
+    const auto near = [](double a, double b) { return std::abs(a - b) < tolerance; };
+    if (!near(topLeft.x, bottomLeft.x) || !near(topRight.x, bottomRight.x) || !near(topLeft.y, topRight.y) ||
+        !near(bottomLeft.y, bottomRight.y)) {
+        return {};
+    }
+    // The pixels whose middles lie inside, within the clip's pixels as the scissor rounds them.
+    const Box box = host::boundsOf(placed->corners);
+    return Box{std::ceil(box.left - tolerance), std::ceil(box.top - tolerance), std::floor(box.right + tolerance),
+               std::floor(box.bottom + tolerance)}
+        .intersected({std::round(clip.box.left), std::round(clip.box.top), std::round(clip.box.right),
+                      std::round(clip.box.bottom)});
+}
+
+bool Renderer::isSame(std::size_t before, const engine::DrawList& list, std::size_t after) const {
+    const engine::DrawItem& old = shown_.items[before];
+    const engine::DrawItem& item = list.items[after];
+    return old.blendMode == item.blendMode && old.shape == item.shape &&
+           shown_.clips[old.clip] == list.clips[item.clip];
+}
+
+void Renderer::remember(const engine::DrawList& list) {
+    shown_ = list;
+    for (engine::DrawItem& item : shown_.items) {
+        if (auto* quad = std::get_if<engine::DrawQuad>(&item.shape)) {
+            quad->picture = kept(quad->picture);
+        }
+    }
+    for (engine::DrawClip& clip : shown_.clips) {
+        for (engine::DrawMask& mask : clip.masks) {
+            mask.picture = kept(mask.picture);
+        }
+    }
+    std::swap(shownTraces_, traces_);
+}
+
+std::string_view Renderer::kept(std::string_view path) {
+    if (path.empty()) {
+        return {};
+    }
+    auto found = paths_.find(path);
+    if (found == paths_.end()) {
+        found = paths_.emplace(path).first;
+    }
+    return *found;
 }
 
 void Renderer::rehearse() {
@@ -211,11 +480,11 @@ std::optional<Patch> Renderer::patchFor(const engine::DrawQuad& quad, const Corn
     }
 }
 
-void Renderer::paint(const engine::DrawQuad& quad, BlendMode blendMode) {
+std::optional<Renderer::Placed> Renderer::place(const engine::DrawQuad& quad) {
     Corners corners = mapped(toPixels_, quad.corners);
     std::optional<Patch> patch = patchFor(quad, corners);
     if (!patch) {
-        return;
+        return std::nullopt;
     }
     if (isOneToOne(corners, patch->area.size())) {
         // Rounded the way GL picks the first pixel of any other quad, so that no gap opens between neighbours.
@@ -224,12 +493,23 @@ void Renderer::paint(const engine::DrawQuad& quad, BlendMode blendMode) {
     } else {
         patch = patch->inset();
     }
-    Quad result = makeQuad(corners, *patch, quad.topColor, blendMode);
+    return Placed{corners, *patch};
+}
+
+void Renderer::paint(const engine::DrawQuad& quad, BlendMode blendMode, const PixelClip& clip) {
+    const std::optional<Placed> placed = place(quad);
+    if (!placed) {
+        return;
+    }
+    const auto& [corners, patch] = *placed;
+    Quad result = makeQuad(corners, patch, quad.topColor, blendMode);
     result.corners[1].tint = result.corners[2].tint = tintOf(quad.bottomColor, blendMode);
     for (std::size_t index = 0; index < corners.size(); ++index) {
         result.corners[index].position[2] = static_cast<float>(quad.q[index]);
     }
     applyFilter(result, quad.filter);
+    result.isOpaque = patch.isOpaque && blendMode == BlendMode::normal && quad.topColor.a >= 1 &&
+                      quad.bottomColor.a >= 1 && clip.masks.empty() && !result.isFiltered;
     batcher_.add(result);
 }
 
@@ -268,24 +548,9 @@ void Renderer::paint(const engine::DrawDisc& disc, BlendMode blendMode) {
 }
 
 void Renderer::paint(const engine::DrawText& text, BlendMode blendMode) {
-    const Transform transform = toPixels_ * text.transform;
-    const double sizeInPixels = text.size * largestScaleOf(transform);
-    if (!(sizeInPixels > tolerance)) {
-        return;
-    }
-    const int glyphSize = glyphSizeFor(sizeInPixels);
-    const double unitsPerTexel = text.size / glyphSize;
-    double pen = 0;
-    for (std::string_view rest = text.line; !rest.empty();) {
-        const char32_t character = engine::takeCharacter(rest);
-        if (const auto [patch, offset] = textures_.glyph(text.face, character, glyphSize); patch) {
-            const Patch inner = patch->inset();
-            const Vec2 topLeft = Vec2{pen, 0} + (offset + Vec2{0.5, 0.5}) * unitsPerTexel;
-            const Box box = Box::at(topLeft, inner.area.size() * unitsPerTexel);
-            batcher_.add(makeQuad(mapped(transform, cornersOf(box)), inner, text.color, blendMode));
-        }
-        pen += text.size * fonts_.advance(text.face, character);
-    }
+    forEachGlyph(text, [&](const Corners& corners, const Patch& patch) {
+        batcher_.add(makeQuad(corners, patch, text.color, blendMode));
+    });
 }
 
 }  // namespace host

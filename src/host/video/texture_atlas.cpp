@@ -13,18 +13,6 @@ constexpr int cellsAcross = 128;
 constexpr int cellsDown = 96;
 constexpr int plainCellSide = 16;
 
-unsigned createTexture(PixelSize size) {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    return texture;
-}
-
 engine::Box texels(int left, int top, PixelSize size) {
     return engine::Box::at({static_cast<double>(left), static_cast<double>(top)},
                            {static_cast<double>(size.width), static_cast<double>(size.height)});
@@ -32,15 +20,28 @@ engine::Box texels(int left, int top, PixelSize size) {
 
 }  // namespace
 
+unsigned createTexture(PixelSize size, bool isSmooth) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const GLint filter = isSmooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    return texture;
+}
+
 Patch Patch::part(const engine::Box& fractions) const {
     const engine::Box inner{area.left + fractions.left * area.width(), area.top + fractions.top * area.height(),
                             area.left + fractions.right * area.width(), area.top + fractions.bottom * area.height()};
-    return {texture, textureSize, inner};
+    return {texture, textureSize, inner, isOpaque};
 }
 
 Patch Patch::inset() const {
     const engine::Vec2 size{std::max(area.width() - 1, 0.0), std::max(area.height() - 1, 0.0)};
-    return {texture, textureSize, engine::Box::around(area.centre(), size)};
+    return {texture, textureSize, engine::Box::around(area.centre(), size), isOpaque};
 }
 
 engine::Box Patch::coordinates() const {
@@ -57,7 +58,7 @@ void TextureAtlas::reset(int variant) {
     glDeleteTextures(1, &page_);
     cellSide_ = std::min(plainCellSide * variant, largestSide_ / cellsAcross);
     pageSize_ = {cellsAcross * cellSide_, cellsDown * cellSide_};
-    page_ = createTexture(pageSize_);
+    page_ = createTexture(pageSize_, true);
 }
 
 void TextureAtlas::beginFrame() {
@@ -94,7 +95,7 @@ TextureAtlas::Resident TextureAtlas::place(PixelSize size) {
     const auto cells = [this](int pixels) { return (pixels + cellSide_ - 1) / cellSide_; };
     const std::optional<CellBlock> block = grid_.stalestBlock(cells(size.width), cells(size.height), frame_ - 1);
     if (!block) {
-        return {.patch = {createTexture(size), size, texels(0, 0, size)}};
+        return {.patch = {createTexture(size, true), size, texels(0, 0, size)}};
     }
     evictIf([&](const Resident& resident) { return resident.block && resident.block->overlaps(*block); });
     return {.patch = {page_, pageSize_, texels(block->left * cellSide_, block->top * cellSide_, size)}, .block = block};

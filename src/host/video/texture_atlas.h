@@ -19,6 +19,8 @@ struct Patch {
     PixelSize textureSize;
     /// In texels.
     engine::Box area;
+    /// Whether every texel of the bitmap is opaque. The atlas leaves it false.
+    bool isOpaque = false;
 
     /// The part at these fractions of the bitmap.
     [[nodiscard]] Patch part(const engine::Box& fractions) const;
@@ -27,6 +29,10 @@ struct Patch {
     /// In fractions of the texture.
     [[nodiscard]] engine::Box coordinates() const;
 };
+
+/// A texture of this size, clamped at its edges, whose texels are not yet set. `isSmooth` filters it linearly, else it
+/// gives the nearest texel. Needs a GL context to be current.
+[[nodiscard]] unsigned createTexture(PixelSize size, bool isSmooth);
 
 /// Needs its GL context to be current. The textures end with `reset` or with the context.
 class TextureAtlas {

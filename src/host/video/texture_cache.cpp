@@ -1,5 +1,6 @@
 #include "host/video/texture_cache.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace host {
@@ -29,11 +30,17 @@ std::optional<Patch> TextureCache::patchOf(Entry& entry, Load load) {
     if (!entry.ticket) {
         return std::nullopt;
     }
-    if (const std::optional<Patch> patch = atlas_.use(*entry.ticket)) {
-        return patch;
+    std::optional<Patch> patch = atlas_.use(*entry.ticket);
+    if (!patch) {
+        const Bitmap bitmap = load();
+        entry.isOpaque = std::ranges::all_of(bitmap.pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+        entry.ticket = atlas_.add(bitmap);
+        patch = entry.ticket ? atlas_.use(*entry.ticket) : std::nullopt;
     }
-    entry.ticket = atlas_.add(load());
-    return entry.ticket ? atlas_.use(*entry.ticket) : std::nullopt;
+    if (patch) {
+        patch->isOpaque = entry.isOpaque;
+    }
+    return patch;
 }
 
 std::optional<Patch> TextureCache::picture(std::string_view path, int variant) {

@@ -38,6 +38,7 @@ private:
         std::optional<TextureAtlas::Ticket> ticket = 0;
         /// Of a glyph.
         engine::Vec2 offset;
+        bool isOpaque = false;
     };
 
     template <class Load>
