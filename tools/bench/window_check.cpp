@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "bench/staging.h"
@@ -26,7 +27,7 @@ constexpr Vec2 listBottom{192, 520};
 /// Where nothing takes a touch on the loot drop, which then opens its next container.
 constexpr Vec2 lootTap{192, 400};
 constexpr int framesBeforeClosing = 90;
-constexpr int patienceInFrames = 3000;
+constexpr std::array<std::string_view, 2> popupButtons{"OK", "CANCEL"};
 
 /// The lessons that a monster's special attack brings the first time it is seen: they open popups over the board.
 constexpr std::array specialAttackLessons{
@@ -35,29 +36,40 @@ constexpr std::array specialAttackLessons{
     model::Tutorial::ice,   model::Tutorial::bomb,  model::Tutorial::anger,    model::Tutorial::slow,
     model::Tutorial::speed, model::Tutorial::slime, model::Tutorial::randomize};
 
+/// A software GL can round a pixel's channels otherwise when it draws only part of the screen.
+constexpr int roundingLevels = 2;
+
 struct Difference {
     int pixels = 0;
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
+    /// Those that differ by more than rounding.
+    int clearly = 0;
+    /// The most that any channel of a pixel differs by, out of 255.
+    int levels = 0;
 };
 
-std::optional<Difference> differenceOf(const host::Bitmap& seen, const host::Bitmap& right) {
-    Difference difference{.left = seen.size.width, .top = seen.size.height};
-    for (int y = 0; y < seen.size.height; ++y) {
-        for (int x = 0; x < seen.size.width; ++x) {
-            if (seen.at(x, y) != right.at(x, y)) {
-                ++difference.pixels;
-                difference.left = std::min(difference.left, x);
-                difference.top = std::min(difference.top, y);
-                difference.right = std::max(difference.right, x + 1);
-                difference.bottom = std::max(difference.bottom, y + 1);
-            }
-        }
+Difference differenceOf(const host::Bitmap& seen, const host::Bitmap& right) {
+    if (seen.size != right.size) {
+        throw std::runtime_error("the window's picture and the whole one differ in size");
     }
-    return difference.pixels > 0 ? std::optional(difference) : std::nullopt;
+    Difference difference;
+    for (std::size_t index = 0; index < seen.pixels.size(); ++index) {
+        const host::Pixel a = seen.pixels[index];
+        const host::Pixel b = right.pixels[index];
+        const int levels = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        difference.pixels += levels > 0 ? 1 : 0;
+        difference.clearly += levels > roundingLevels ? 1 : 0;
+        difference.levels = std::max(difference.levels, levels);
+    }
+    return difference;
 }
+
+/// What the checks found on one screen.
+struct Findings {
+    int checks = 0;
+    int differing = 0;
+    Difference worst;
+    std::string pictures;
+};
 
 /// The game's window, which draws only what changed, with a hidden twin that draws every frame whole. Between drawing
 /// and showing a frame, the window's picture can be read and compared with the twin's.
@@ -77,13 +89,13 @@ public:
     }
 
     /// As the game's window does, it draws nothing while the picture stays the same; a check waits for the next
-    /// frame drawn. Says whether the window's picture differed from the whole one.
-    bool present(bool wantsCheck, const std::string& where) {
+    /// frame drawn.
+    void present(bool wantsCheck, const std::string& where) {
         handleEvents();
         checkDue_ = checkDue_ || wantsCheck;
         app_.engine().stage().draw(next_);
         if (!std::exchange(needsRedraw_, false) && next_ == shown_) {
-            return true;
+            return;
         }
         std::swap(shown_, next_);
         window_.makeCurrent();
@@ -95,13 +107,15 @@ public:
         twin_.makeCurrent();
         twinRenderer_.draw(shown_, size_);
         twinRenderer_.rehearse();
-        const bool agrees = !checks || check(seen, where);
+        if (checks) {
+            check(seen, where);
+        }
         window_.makeCurrent();
         SDL_GL_SwapWindow(window_.window());
-        return agrees;
     }
 
-    [[nodiscard]] int checks() const { return checks_; }
+    /// By screen, in the order of play.
+    [[nodiscard]] const std::vector<std::pair<std::string, Findings>>& findings() const { return findings_; }
 
 private:
     void handleEvents() {
@@ -122,22 +136,27 @@ private:
         return size;
     }
 
-    /// Needs the twin's context to be current.
-    bool check(const host::Bitmap& seen, const std::string& where) {
-        ++checks_;
+    /// Needs the twin's context to be current. Of the pictures that differ on a screen, those that differ most are
+    /// kept as PNG files.
+    void check(const host::Bitmap& seen, const std::string& where) {
+        auto found = std::ranges::find(findings_, where, &std::pair<std::string, Findings>::first);
+        Findings& findings =
+            found != findings_.end() ? found->second : findings_.emplace_back(where, Findings()).second;
+        ++findings.checks;
         const host::Bitmap right = twinRenderer_.readPixels();
-        const std::optional<Difference> difference =
-            seen.size == right.size ? differenceOf(seen, right) : Difference{.pixels = -1};
-        if (!difference) {
-            return true;
+        const Difference difference = differenceOf(seen, right);
+        if (difference.pixels == 0) {
+            return;
         }
-        const std::string stem = fmt::format("window-check-{}x{}-{}-{}", size_.width, size_.height, where, checks_);
-        host::savePng(seen, stem + "-window.png");
-        host::savePng(right, stem + "-whole.png");
-        fmt::print("{}x{}, {}: {} pixels differ, from ({}, {}) to ({}, {}); see {}-window.png and {}-whole.png\n",
-                   size_.width, size_.height, where, difference->pixels, difference->left, difference->top,
-                   difference->right, difference->bottom, stem, stem);
-        return false;
+        const bool isWorst = findings.differing++ == 0 || difference.levels > findings.worst.levels;
+        findings.worst = {std::max(findings.worst.pixels, difference.pixels),
+                          std::max(findings.worst.clearly, difference.clearly),
+                          std::max(findings.worst.levels, difference.levels)};
+        if (isWorst) {
+            findings.pictures = fmt::format("window-check-{}x{}-{}", size_.width, size_.height, where);
+            host::savePng(seen, findings.pictures + "-window.png");
+            host::savePng(right, findings.pictures + "-whole.png");
+        }
     }
 
     app::App& app_;
@@ -150,7 +169,7 @@ private:
     engine::DrawList next_;
     bool needsRedraw_ = true;
     bool checkDue_ = false;
-    int checks_ = 0;
+    std::vector<std::pair<std::string, Findings>> findings_;
 };
 
 /// Plays the screens in the window, drawing every frame that changes, and compares the picture now and then.
@@ -195,32 +214,27 @@ public:
         checkNext_ = true;
     }
 
-    /// Taps the last of the boxes that take a touch: in a popup, that is its last button.
-    void tapLastTarget() {
-        const std::vector<engine::Box> targets = game_.driver().targets();
-        if (!targets.empty()) {
-            tap(targets.back().centre());
+    /// Taps a popup's button by its words. Says whether one showed.
+    bool closePopup() {
+        for (const engine::ScreenText& text : game_.driver().texts()) {
+            if (std::ranges::find(popupButtons, text.text) != popupButtons.end()) {
+                tap(text.box.centre());
+                ++popupsClosed_;
+                return true;
+            }
         }
+        return false;
     }
 
-    /// Fights for so long once the board runs, and closes each popup that stops the board once it has been seen for
-    /// a while.
+    /// Fights for so long, and closes each popup that holds the board once it has been seen for a while.
     void fight(double time) {
-        for (int frame = 0; game_.isBoardPaused(); ++frame) {
-            if (frame == patienceInFrames) {
-                throw std::runtime_error("the board never runs");
-            }
-            step();
-        }
         const int count = static_cast<int>(time * 1000 / engine::frameTime.count());
         int framesPaused = 0;
         for (int frame = 0; frame < count; ++frame) {
             framesPaused = game_.isBoardPaused() ? framesPaused + 1 : 0;
             if (framesPaused == 1) {
                 checkNext_ = true;
-            } else if (framesPaused == framesBeforeClosing) {
-                tapLastTarget();
-                ++popupsClosed_;
+            } else if (framesPaused >= framesBeforeClosing && closePopup()) {
                 framesPaused = 0;
             }
             game_.fightOneFrame();
@@ -228,8 +242,6 @@ public:
         }
     }
 
-    [[nodiscard]] int mismatches() const { return mismatches_; }
-    /// Of those that held the battle.
     [[nodiscard]] int popupsClosed() const { return popupsClosed_; }
 
 private:
@@ -238,19 +250,13 @@ private:
         show();
     }
 
-    void show() {
-        const bool wantsCheck = std::exchange(checkNext_, false) || ++frame_ % framesBetweenChecks == 0;
-        if (!window_.present(wantsCheck, where_)) {
-            ++mismatches_;
-        }
-    }
+    void show() { window_.present(std::exchange(checkNext_, false) || ++frame_ % framesBetweenChecks == 0, where_); }
 
     StagedGame& game_;
     CheckedWindow& window_;
     std::string where_ = "start";
     bool checkNext_ = false;
     int frame_ = 0;
-    int mismatches_ = 0;
     int popupsClosed_ = 0;
 };
 
@@ -268,11 +274,14 @@ void playEveryScreen(StagedGame& game, Play& play) {
     game.prepareMainMenu(true);
     play.open({scenes::mainMenu});
     play.seconds(3);
-    play.tapLastTarget();
+    if (!play.closePopup()) {
+        throw std::runtime_error("the main menu shows no popup");
+    }
     play.seconds(2);
 
-    for (const kit::Destination& list : {kit::Destination{scenes::dungeonMenuA}, {scenes::dungeonMenuB}}) {
-        play.at(std::string(list.scene));
+    for (const auto& [name, list] : {std::pair<std::string, kit::Destination>{"dungeonList", scenes::dungeonMenuA},
+                                     {"levelList", scenes::dungeonMenuB}}) {
+        play.at(name);
         play.open(list);
         play.seconds(1);
         play.drag(listBottom, listTop);
@@ -315,19 +324,29 @@ void playEveryScreen(StagedGame& game, Play& play) {
 }  // namespace
 
 bool runWindowCheck() {
-    int mismatches = 0;
+    bool agrees = true;
     for (const host::PixelSize size : checkedSizes) {
         StagedGame game(false, size);
         CheckedWindow window(game.app(), size);
         Play play(game, window);
         playEveryScreen(game, play);
-        fmt::print("{}x{}: {} pictures compared, {} differed; {} popups held the battle\n", size.width, size.height,
-                   window.checks(), play.mismatches(), play.popupsClosed());
-        mismatches += play.mismatches();
+        fmt::print("At {}x{}, {} popups closed:\n", size.width, size.height, play.popupsClosed());
+        for (const auto& [screen, findings] : window.findings()) {
+            fmt::print("  {:<20} {:>3} pictures compared, {} differed", screen, findings.checks, findings.differing);
+            if (findings.differing > 0) {
+                fmt::print(
+                    ", by {} pixels at most ({} by more than {} of 255), each by {} of 255 at most: see "
+                    "{}-window.png and -whole.png",
+                    findings.worst.pixels, findings.worst.clearly, roundingLevels, findings.worst.levels,
+                    findings.pictures);
+            }
+            fmt::print("\n");
+            agrees = agrees && findings.differing == 0;
+        }
     }
-    fmt::print("{}\n", mismatches == 0 ? "The window's picture was always the whole redraw's."
-                                       : "The window's picture differed from the whole redraw's.");
-    return mismatches == 0;
+    fmt::print("{}\n", agrees ? "The window's picture was always the whole redraw's."
+                              : "The window's picture differed from the whole redraw's.");
+    return agrees;
 }
 
 }  // namespace bench
