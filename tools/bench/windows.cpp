@@ -19,6 +19,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view shownLabel = "The window shows";
+constexpr std::string_view tooSmallLabel = "the display's ";
 /// Long enough for the pictures to load, the glyphs to be made and the shaders to be tried out.
 constexpr Seconds settlingTime{3};
 constexpr Seconds measuredTime{10};
@@ -102,6 +103,20 @@ void showScene(Showcase showcase, host::PixelSize size) {
                });
 }
 
+/// The part of a window that lies off the screen costs a software GL less to show, which would flatter the figures.
+void requireRoomFor(host::PixelSize size) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(fmt::format("cannot open the display: {}", SDL_GetError()));
+    }
+    SDL_Rect display{};
+    const bool isKnown = SDL_GetDisplayBounds(0, &display) == 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (isKnown && (display.w < size.width || display.h < size.height)) {
+        throw std::runtime_error(fmt::format("{}{}x{} screen has no room for a window of {}", tooSmallLabel, display.w,
+                                             display.h, sizeText(size)));
+    }
+}
+
 /// Cores that a window's process keeps busy, once it has settled.
 double coresOf(const std::string& what, host::PixelSize size, bool brief) {
     Process process("dunmarrow-bench", {windowProbeFlag, what, sizeText(size)}, {{"SDL_VIDEODRIVER", "x11"}});
@@ -129,18 +144,31 @@ std::string titleOf(Showcase showcase) {
     return {};
 }
 
+/// The bare loop first at each size. A screen too small for a size skips it.
 void compareCores(benchmark::State& state, Scorecard& scorecard) {
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        std::optional<host::PixelSize> size;
-        for (const auto& [showcase, sizeOfAim, mostCores] : windowAims) {
-            if (size != sizeOfAim) {
-                size = sizeOfAim;
-                scorecard.note({fmt::format("Cores at {}, the bare GL loop", sizeText(*size)),
-                                coresOf("bare", *size, scorecard.isBrief()), "cores"});
+        for (const host::PixelSize size : {phone, largePhone}) {
+            try {
+                scorecard.note({fmt::format("Cores at {}, the bare GL loop", sizeText(size)),
+                                coresOf("bare", size, scorecard.isBrief()), "cores"});
+            } catch (const std::runtime_error& error) {
+                const std::string_view reason(error.what());
+                const std::size_t start = reason.find(tooSmallLabel);
+                if (start == std::string_view::npos) {
+                    throw;
+                }
+                scorecard.skip(fmt::format("the cores in windows of {}, as {}", sizeText(size),
+                                           reason.substr(start, reason.find('\n', start) - start)));
+                continue;
             }
-            scorecard.note({fmt::format("Cores at {}, {}", sizeText(*size), titleOf(showcase)),
-                            coresOf(std::string(nameOf(showcase)), *size, scorecard.isBrief()), "cores", mostCores});
+            for (const auto& [showcase, sizeOfAim, mostCores] : windowAims) {
+                if (sizeOfAim == size) {
+                    scorecard.note({fmt::format("Cores at {}, {}", sizeText(size), titleOf(showcase)),
+                                    coresOf(std::string(nameOf(showcase)), size, scorecard.isBrief()), "cores",
+                                    mostCores});
+                }
+            }
         }
         state.SetIterationTime(Seconds(Clock::now() - start).count());
     }
@@ -154,6 +182,7 @@ void runWindowProbe(std::string_view what, std::string_view size) {
     const auto cross = size.find('x');
     const host::PixelSize pixels{std::stoi(std::string(size.substr(0, cross))),
                                  std::stoi(std::string(size.substr(cross + 1)))};
+    requireRoomFor(pixels);
     if (what == "bare") {
         return showBareLoop(pixels);
     }
