@@ -255,13 +255,14 @@ int Renderer::draw(const engine::DrawList& list, PixelSize surface) {
         isWhole = damage.area() > largestPartialShare * whole.width() * whole.height();
     }
 
-    batcher_.begin(surface);
     if (isWhole || !keptFrame_.drawInto(surface)) {
         KeptFrame::drawOnSurface();
+        batcher_.begin(surface);
         paintArea(list, whole);
         keptFrameIsStale_ = true;
         redrawnShare_ = 1;
     } else {
+        batcher_.begin(surface);
         if (std::exchange(keptFrameIsStale_, false)) {
             paintArea(list, whole);
             redrawnShare_ = 1;
@@ -306,7 +307,9 @@ void Renderer::paintArea(const engine::DrawList& list, const Box& area) {
         std::visit(
             [&]<class Shape>(const Shape& shape) {
                 if constexpr (std::is_same_v<Shape, engine::DrawQuad>) {
-                    paint(shape, item.blendMode, clip);
+                    if (const std::optional<Placed>& placed = placed_[index]) {
+                        paint(shape, item.blendMode, clip, *placed);
+                    }
                 } else {
                     paint(shape, item.blendMode);
                 }
@@ -319,27 +322,36 @@ void Renderer::trace(const engine::DrawList& list) {
     const Box whole{0, 0, static_cast<double>(surface_.width), static_cast<double>(surface_.height)};
     traces_.clear();
     covers_.clear();
+    placed_.clear();
     for (const engine::DrawItem& item : list.items) {
         const PixelClip& clip = clips_.at(item.clip);
-        Box box =
-            clip.box.empty()
-                ? Box{}
-                : std::visit([&](const auto& shape) { return boundsOf(shape); }, item.shape).intersected(clip.box);
+        // Every picture of the list is looked up in list order, whatever is painted: the atlas then places it alike,
+        // and samples it alike, whichever frames were painted whole.
+        const auto* quad = std::get_if<engine::DrawQuad>(&item.shape);
+        const std::optional<Placed>& placed =
+            placed_.emplace_back(quad && !clip.box.empty() ? place(*quad) : std::nullopt);
+        Box box;
+        if (!clip.box.empty()) {
+            if (quad) {
+                box = placed ? host::boundsOf(placed->corners) : Box{};
+            } else if (const auto* disc = std::get_if<engine::DrawDisc>(&item.shape)) {
+                box = boundsOf(*disc);
+            } else {
+                box = boundsOf(std::get<engine::DrawText>(item.shape));
+            }
+            box = box.intersected(clip.box);
+        }
         if (std::isnan(box.left) || std::isnan(box.top) || std::isnan(box.right) || std::isnan(box.bottom)) {
             box = whole;
         } else if (!box.empty()) {
-            // The spare pixel allows for the rounding of pictures shown texel for pixel, and of the clip.
+            // The spare pixel allows for the rounding of the clip.
             box = Box{std::floor(box.left) - 1, std::floor(box.top) - 1, std::ceil(box.right) + 1,
                       std::ceil(box.bottom) + 1}
                       .intersected(whole);
         }
         traces_.push_back({.digest = digestOf(item, list.clips[item.clip]), .box = box.empty() ? Box{} : box});
-        covers_.push_back(coverOf(item, clip));
+        covers_.push_back(placed ? coverOf(*quad, item.blendMode, clip, *placed) : Box{});
     }
-}
-
-Box Renderer::boundsOf(const engine::DrawQuad& quad) const {
-    return host::boundsOf(mapped(toPixels_, quad.corners));
 }
 
 Box Renderer::boundsOf(const engine::DrawDisc& disc) const {
@@ -361,24 +373,19 @@ Box Renderer::boundsOf(const engine::DrawText& text) {
     return bounds;
 }
 
-Box Renderer::coverOf(const engine::DrawItem& item, const PixelClip& clip) {
-    const auto* quad = std::get_if<engine::DrawQuad>(&item.shape);
-    if (quad == nullptr || item.blendMode != BlendMode::normal || !clip.masks.empty() || clip.box.empty() ||
-        quad->topColor.a < 1 || quad->bottomColor.a < 1) {
+Box Renderer::coverOf(const engine::DrawQuad& quad, BlendMode blendMode, const PixelClip& clip, const Placed& placed) {
+    if (blendMode != BlendMode::normal || !clip.masks.empty() || quad.topColor.a < 1 || quad.bottomColor.a < 1 ||
+        !placed.patch.isOpaque) {
         return {};
     }
-    const std::optional<Placed> placed = place(*quad);
-    if (!placed || !placed->patch.isOpaque) {
-        return {};
-    }
-    const auto& [topLeft, bottomLeft, bottomRight, topRight] = placed->corners;
+    const auto& [topLeft, bottomLeft, bottomRight, topRight] = placed.corners;
     const auto near = [](double a, double b) { return std::abs(a - b) < tolerance; };
     if (!near(topLeft.x, bottomLeft.x) || !near(topRight.x, bottomRight.x) || !near(topLeft.y, topRight.y) ||
         !near(bottomLeft.y, bottomRight.y)) {
         return {};
     }
     // The pixels whose middles lie inside, within the clip's pixels as the scissor rounds them.
-    const Box box = host::boundsOf(placed->corners);
+    const Box box = host::boundsOf(placed.corners);
     return Box{std::ceil(box.left - tolerance), std::ceil(box.top - tolerance), std::floor(box.right + tolerance),
                std::floor(box.bottom + tolerance)}
         .intersected({std::round(clip.box.left), std::round(clip.box.top), std::round(clip.box.right),
@@ -496,12 +503,8 @@ std::optional<Renderer::Placed> Renderer::place(const engine::DrawQuad& quad) {
     return Placed{corners, *patch};
 }
 
-void Renderer::paint(const engine::DrawQuad& quad, BlendMode blendMode, const PixelClip& clip) {
-    const std::optional<Placed> placed = place(quad);
-    if (!placed) {
-        return;
-    }
-    const auto& [corners, patch] = *placed;
+void Renderer::paint(const engine::DrawQuad& quad, BlendMode blendMode, const PixelClip& clip, const Placed& placed) {
+    const auto& [corners, patch] = placed;
     Quad result = makeQuad(corners, patch, quad.topColor, blendMode);
     result.corners[1].tint = result.corners[2].tint = tintOf(quad.bottomColor, blendMode);
     for (std::size_t index = 0; index < corners.size(); ++index) {

@@ -67,11 +67,11 @@ private:
 
     /// Finds the pixels that each item may touch, and those that it hides.
     void trace(const engine::DrawList& list);
-    [[nodiscard]] engine::Box boundsOf(const engine::DrawQuad& quad) const;
     [[nodiscard]] engine::Box boundsOf(const engine::DrawDisc& disc) const;
     [[nodiscard]] engine::Box boundsOf(const engine::DrawText& text);
     /// The whole pixels wholly hidden by the item, which are none for most.
-    [[nodiscard]] engine::Box coverOf(const engine::DrawItem& item, const PixelClip& clip);
+    [[nodiscard]] static engine::Box coverOf(const engine::DrawQuad& quad, engine::BlendMode blendMode,
+                                             const PixelClip& clip, const Placed& placed);
     /// Whether item `before` of the list drawn last draws what item `after` of this one does.
     [[nodiscard]] bool isSame(std::size_t before, const engine::DrawList& list, std::size_t after) const;
     /// Keeps the list, as the one to compare the next with.
@@ -80,7 +80,7 @@ private:
 
     /// Paints the area black and draws in it every item that meets it, or all from the last one that hides it.
     void paintArea(const engine::DrawList& list, const engine::Box& area);
-    void paint(const engine::DrawQuad& quad, engine::BlendMode blendMode, const PixelClip& clip);
+    void paint(const engine::DrawQuad& quad, engine::BlendMode blendMode, const PixelClip& clip, const Placed& placed);
     void paint(const engine::DrawDisc& disc, engine::BlendMode blendMode);
     void paint(const engine::DrawText& text, engine::BlendMode blendMode);
 
@@ -109,6 +109,8 @@ private:
     std::vector<PixelClip> clips_;
     std::vector<ItemTrace> traces_;
     std::vector<engine::Box> covers_;
+    /// Of quads whose pictures are there.
+    std::vector<std::optional<Placed>> placed_;
 };
 
 }  // namespace host

@@ -82,7 +82,10 @@ vec4 filtered(vec4 texel) {
     // The hue turns about the grey diagonal of the colour cube: a third of a turn takes red to green.
     const vec3 axis = vec3(0.57735027);
     color = color * vHue.x + cross(axis, color) * vHue.y + axis * dot(axis, color) * (1.0 - vHue.x);
-    return vec4(clamp(color, 0.0, 1.0) * texel.a, texel.a);
+    // A quad without a filter that rides along with filtered ones keeps its texel as it is, to the last bit, as it would
+    // in a batch of its own.
+    bool unfiltered = vStrengths == vec3(0.0) && vHue.y == 0.0;
+    return unfiltered ? texel : vec4(clamp(color, 0.0, 1.0) * texel.a, texel.a);
 }
 #endif
 

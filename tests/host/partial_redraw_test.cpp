@@ -1,0 +1,293 @@
+// Frames painted only where they changed must look just as the same frames painted whole.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "app/data_directory.h"
+#include "bench/staging.h"
+#include "drive/temporary_directory.h"
+#include "engine/scene.h"
+#include "host/video/gl_surface.h"
+#include "host/video/renderer.h"
+#include "kit/popup.h"
+
+namespace host {
+namespace {
+
+using engine::Box;
+using engine::Color;
+using engine::DrawItem;
+using engine::DrawList;
+using engine::Vec2;
+
+/// The largest surface that the frames are drawn on.
+constexpr PixelSize largest{400, 720};
+
+/// A texture that is drawn into finds its pictures' texels a hair's breadth from where a window does, and the driver
+/// rounds the blend of neighbouring texels either way: a channel may come out two levels apart, never more.
+bool alike(Pixel a, Pixel b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= 2;
+}
+
+/// And where two quads meet along a slanting edge, that edge can pass a pixel's middle on either side, as the rounding
+/// goes: then the pixel takes the colour of a neighbour, or of neither quad, and a crack a pixel long may open in one
+/// picture and not in the other. What is stale or missing is further off than that.
+bool matches(const Bitmap& partial, const Bitmap& whole, int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = std::clamp(x + dx, 0, whole.size.width - 1);
+            const int ny = std::clamp(y + dy, 0, whole.size.height - 1);
+            if (alike(partial.at(x, y), whole.at(nx, ny))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+constexpr int mostCracks = 2;
+
+/// Two renderers side by side, each with a context of its own: one paints only what changed, the other every frame
+/// whole.
+class Twins {
+public:
+    Twins(const std::filesystem::path& data, FontLibrary& fonts, const base::Log& log)
+        : partial_(data, fonts, log), whole_(data, fonts, log) {
+        whole_.renderer.setDrawsWhole(true);
+    }
+
+    /// Draws the list with both, and says where their pictures differ.
+    testing::AssertionResult draw(const DrawList& list, PixelSize size) {
+        partial_.surface.makeCurrent();
+        partial_.renderer.draw(list, size);
+        const Bitmap partial = partial_.renderer.readPixels();
+        whole_.surface.makeCurrent();
+        whole_.renderer.draw(list, size);
+        const Bitmap whole = whole_.renderer.readPixels();
+        shares.push_back(partial_.renderer.redrawnShare());
+
+        int differing = 0;
+        std::optional<std::pair<int, int>> first;
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x) {
+                if (!matches(partial, whole, x, y)) {
+                    ++differing;
+                    first = first.value_or(std::pair(x, y));
+                }
+            }
+        }
+        if (differing <= mostCracks) {
+            return testing::AssertionSuccess();
+        }
+        const auto [x, y] = *first;
+        const auto channels = [](Pixel pixel) { return std::array<int, 3>{pixel.r, pixel.g, pixel.b}; };
+        return testing::AssertionFailure()
+               << "frame " << shares.size() << ": " << differing << " pixels differ, the first at (" << x << ", " << y
+               << "), painted partly " << testing::PrintToString(channels(partial.at(x, y))) << " and whole "
+               << testing::PrintToString(channels(whole.at(x, y)));
+    }
+
+    void setDrawsWhole(bool drawsWhole) { partial_.renderer.setDrawsWhole(drawsWhole); }
+    void invalidate() { partial_.renderer.invalidate(); }
+
+    /// Of the partly painted frames, in order.
+    std::vector<double> shares;
+
+private:
+    struct Painter {
+        Painter(const std::filesystem::path& data, FontLibrary& fonts, const base::Log& log)
+            : surface(GlSurface::Place::offscreen, largest), renderer(data, fonts, log) {}
+        GlSurface surface;
+        Renderer renderer;
+    };
+
+    Painter partial_;
+    Painter whole_;
+};
+
+/// Hand-made lists on a stage of 100 by 100 units, with pictures made on the spot.
+class HandMadeFrames : public testing::Test {
+protected:
+    HandMadeFrames() {
+        const auto save = [&](const std::string& name, Pixel left, Pixel right) {
+            Bitmap bitmap({20, 20});
+            for (int index = 0; Pixel & pixel : bitmap.pixels) {
+                pixel = index++ % 20 < 10 ? left : right;
+            }
+            savePng(bitmap, data_.path() / name);
+        };
+        save("wall.png", {90, 110, 100, 255}, {60, 80, 70, 255});
+        save("half.png", {200, 100, 0, 255}, {0, 0, 0, 0});
+        save("mask.png", {255, 255, 255, 255}, {100, 100, 100, 255});
+        list.visibleArea = {0, 0, 100, 100};
+        list.clips = {{.box = list.visibleArea}, {.box = {20, 20, 70, 70}}};
+    }
+
+    static DrawItem quad(std::string_view picture, const Box& box, Color color = {}) {
+        return {.shape = engine::DrawQuad{
+                    .picture = picture,
+                    .region = {0, 0, 1, 1},
+                    .corners =
+                        {{{box.left, box.top}, {box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}}},
+                    .topColor = color,
+                    .bottomColor = color}};
+    }
+
+    static DrawItem disc(Vec2 centre, double radius, Color color) {
+        return {.shape =
+                    engine::DrawDisc{.transform = engine::Transform::shift(centre), .radius = radius, .color = color}};
+    }
+
+    static DrawItem text(Vec2 topLeft, std::string line) {
+        return {.shape = engine::DrawText{.transform = engine::Transform::shift(topLeft),
+                                          .line = std::move(line),
+                                          .size = 12,
+                                          .color = {1, 1, 0.5}}};
+    }
+
+    FontLibrary fonts{app::findDataDirectory() / "fonts"};
+    base::Log log{[](std::string_view) {}};
+    DrawList list;
+
+private:
+    drive::TemporaryDirectory data_;
+
+protected:
+    Twins twins{data_.path(), fonts, log};
+};
+
+TEST_F(HandMadeFrames, EveryKindOfChangeLooksAsAWholeRedraw) {
+    list.items = {quad("wall.png", {0, 0, 100, 100}),
+                  quad("half.png", {10, 10, 40, 40}),
+                  quad("", {30, 30, 60, 50}, Color{0.2, 0.4, 1, 0.6}),
+                  disc({70, 70}, 12, {1, 0, 0, 0.8}),
+                  text({5, 80}, "Gold 120"),
+                  quad("half.png", {50, 15, 90, 45})};
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"the first frame", [] {}},
+        {"nothing changes", [] {}},
+        {"an item moves", [&] { std::get<engine::DrawQuad>(list.items[1].shape).corners[2].x += 7.3; }},
+        {"an item appears",
+         [&] {
+             list.items.push_back(quad("", {44, 44, 58, 96}, {0, 1, 0, 0.5}));
+         }},
+        {"an item vanishes", [&] { list.items.erase(list.items.begin() + 2); }},
+        {"overlapping items change order", [&] { std::swap(list.items[1], list.items[2]); }},
+        {"an item changes only its clip", [&] { list.items[1].clip = 1; }},
+        {"a clip gains a mask",
+         [&] {
+             list.clips[1].masks[0] = {.picture = "mask.png",
+                                       .toPicture = {.a = 0.02, .d = 0.02, .tx = -0.4, .ty = -0.4}};
+         }},
+        {"the mask moves", [&] { list.clips[1].masks[0].toPicture.tx += 0.1; }},
+        {"a text changes one character", [&] { std::get<engine::DrawText>(list.items[3].shape).line = "Gold 121"; }},
+        {"a disc grows", [&] { std::get<engine::DrawDisc>(list.items[1].shape).radius = 15.5; }},
+        {"a quad turns away in perspective",
+         [&] {
+             auto& wall = std::get<engine::DrawQuad>(list.items[4].shape);
+             wall.corners[2].y -= 10, wall.corners[3].y += 10, wall.q = {1, 1, 0.5, 0.5};
+         }},
+        {"an item changes its blend mode", [&] { list.items[4].blendMode = engine::BlendMode::add; }},
+        {"a veil covers everything",
+         [&] {
+             list.items.push_back(quad("", {0, 0, 100, 100}, {0, 0, 0, 0.5}));
+         }},
+        {"a popup stands on it",
+         [&] {
+             list.items.push_back(quad("wall.png", {20, 30, 80, 70}));
+         }},
+        {"the popup goes", [&] { list.items.resize(list.items.size() - 2); }},
+        {"an opaque picture hides all",
+         [&] {
+             list.items.push_back(quad("wall.png", {-5, -5, 105, 105}));
+         }},
+        {"and moves off", [&] { std::get<engine::DrawQuad>(list.items.back().shape).corners = {}; }},
+    };
+    for (const PixelSize size : {PixelSize{100, 100}, {250, 210}}) {
+        const DrawList start = list;
+        for (const auto& [step, change] : steps) {
+            change();
+            EXPECT_TRUE(twins.draw(list, size)) << step << " at " << size.width << " by " << size.height;
+        }
+        list = start;
+    }
+    EXPECT_THAT(twins.shares, testing::Contains(testing::AllOf(testing::Gt(0), testing::Lt(0.5))));
+}
+
+TEST_F(HandMadeFrames, WholeFramesAndPartOnesFollowEachOther) {
+    list.items = {quad("wall.png", {0, 0, 100, 100}), quad("half.png", {10, 10, 40, 40}), text({5, 80}, "x")};
+    const auto move = [&](double by) { std::get<engine::DrawQuad>(list.items[1].shape).corners[0].x += by; };
+    const testing::Matcher<double> whole = 1.0;
+    const testing::Matcher<double> part = testing::AllOf(testing::Gt(0), testing::Lt(0.2));
+    const struct {
+        std::string step;
+        std::function<void()> change;
+        testing::Matcher<double> share;
+    } steps[] = {
+        {"the first frame", [] {}, whole},
+        {"the kept frame is filled", [&] { move(1); }, whole},
+        {"a small change", [&] { move(1); }, part},
+        {"nothing changes", [] {}, 0.0},
+        {"most of the surface changes", [&] { list.items[0].blendMode = engine::BlendMode::add; }, whole},
+        {"a small change after a large one", [&] { move(1); }, whole},
+        {"then partly again", [&] { move(1); }, part},
+        {"the context is lost", [&] { twins.invalidate(); }, whole},
+        {"whole on request", [&] { twins.setDrawsWhole(true); }, whole},
+        {"and partly once the kept frame is filled", [&] { twins.setDrawsWhole(false); }, whole},
+        {"again", [&] { move(1); }, part},
+        {"the visible area grows", [&] { list.visibleArea.right = 120; }, whole},
+    };
+    for (const auto& [step, change, share] : steps) {
+        change();
+        EXPECT_TRUE(twins.draw(list, {100, 100})) << step;
+        EXPECT_THAT(twins.shares.back(), share) << step;
+    }
+}
+
+/// The real game's screens, frame after frame, as a window would show them.
+TEST(PartialRedraw, TheGamesScreensLookAsTheyDoDrawnWhole) {
+    bench::StagedGame game;
+    Twins twins(game.app().dataDirectory(), game.app().fonts(), game.app().log());
+    PixelSize size{270, 480};
+    std::string failures;
+    int failingFrames = 0;
+    game.afterFrame = [&] {
+        DrawList list;
+        game.app().engine().stage().draw(list);
+        const testing::AssertionResult same = twins.draw(list, size);
+        failingFrames += !same;
+        if (!same && failures.size() < 2000) {
+            failures += fmt::format("{}: {}\n", game.driver().scene(), same.message());
+        }
+    };
+    for (const kit::Destination& destination : bench::StagedGame::allScenes()) {
+        game.open(destination);
+        game.settle();
+        game.run(700ms);
+    }
+    game.open({kit::scenes::mainMenu});
+    game.settle();
+    auto& scene = *game.app().engine().scenes().current();
+    const engine::Ref<kit::Popup> popup =
+        kit::buildTutorialPopup(game.app().ui(), scene.overlay(), {.popupToBuild = "backpackContinue1"});
+    game.run(1s);
+    popup->closeThen({});
+    game.run(1s);
+    size = {360, 640};
+    game.run(300ms);
+
+    game.openFullBackpack();
+    game.scrollBackpack();
+    size = {400, 720};
+    game.openBusyBattle();
+    for (int frame = 0; frame < 120; ++frame) {
+        game.fightOneFrame();
+    }
+    EXPECT_EQ(failures, "") << failingFrames << " frames of " << twins.shares.size() << " differ";
+    const auto partlyDrawn = std::ranges::count_if(twins.shares, [](double share) { return share < 0.5; });
+    EXPECT_GT(partlyDrawn, std::ssize(twins.shares) / 4) << "of " << twins.shares.size() << " frames";
+}
+
+}  // namespace
+}  // namespace host
