@@ -114,11 +114,11 @@ void compareRedraws(benchmark::State& state, Scorecard& scorecard, const Aims& a
     }
 }
 
-/// Every frame is drawn twice: what the first time takes beyond the second went into pictures, glyphs and shaders.
-/// The frames of scene changes do not count.
+/// Every frame is drawn whole twice: what the first time takes beyond the second went into pictures, glyphs and
+/// shaders. (Drawn in part, the second time would draw nothing.) The frames of scene changes do not count.
 void loadDuringFirstBattle(benchmark::State& state, Scorecard& scorecard) {
     StagedGame game;
-    Easel easel(game.app());
+    Easel easel(game.app(), {.drawsWhole = true});
     Seconds longest{};
     Seconds latest{};
     game.afterFrame = [&] {
