@@ -171,6 +171,49 @@ TEST_F(RendererTest, MasksOnPicturesAndListsTurnWithTheirObjectButNotWithWhatScr
     EXPECT_THAT(shoot().at(15, 25), Is(red));
 }
 
+TEST_F(RendererTest, AnOpaquePictureHidesWhatLiesBeneathOnlyWhereItShowsWhole) {
+    picture("mask.png", white, black);
+    const Pixel wall{90, 110, 100, 255};
+    const Pixel clear{0, 0, 0, 0};
+    const Pixel beneath = green;
+    const struct {
+        std::string change;
+        Pixel rightHalf;
+        Pixel left;
+        Pixel right;
+    } cases[] = {
+        {"none", wall, wall, wall},
+        {"a transparent half", clear, wall, beneath},
+        {"half its alpha", wall, Pixel{45, 183, 50}, Pixel{45, 183, 50}},
+        {"a clip", wall, wall, beneath},
+        {"a mask", wall, wall, beneath},
+        {"a light that adds", wall, Pixel{90, 255, 100}, Pixel{90, 255, 100}},
+    };
+    for (const auto& [change, rightHalf, left, right] : cases) {
+        // Red is left on the surface, where nothing may show it.
+        root.removeChildren();
+        cover(root, {1, 0, 0});
+        shoot();
+        root.removeChildren();
+        cover(root, {0, 1, 0});
+        const auto group = root.addGroup();
+        const auto subject = group->add<engine::Image>(picture(change + ".png", wall, rightHalf), Vec2{100, 100});
+        subject->setPosition({50, 50});
+        if (change == "half its alpha") {
+            subject->alpha = 0.5;
+        } else if (change == "a clip") {
+            group->clip = engine::Box{0, 0, 50, 100};
+        } else if (change == "a mask") {
+            subject->mask = {.picture = "mask.png", .size = {20, 20}, .scale = {5, 5}};
+        } else if (change == "a light that adds") {
+            subject->blendMode = BlendMode::add;
+        }
+        const Bitmap shot = shoot();
+        EXPECT_THAT(shot.at(25, 50), Is(left)) << change;
+        EXPECT_THAT(shot.at(75, 50), Is(right)) << change;
+    }
+}
+
 TEST_F(RendererTest, DistortsWithPerspective) {
     // The far edge is a quarter as high, so the picture's middle lies four fifths of the way to it.
     image(picture("wall.png", red, blue), {50, 50}, {100, 80})->cornerOffsets = {{{}, {}, {0, -30}, {0, 30}}};

@@ -92,7 +92,8 @@ void Batcher::flush() {
     if (vertices_.empty()) {
         return;
     }
-    const Shader& shader = shaders_.use({.filters = hasFiltered_, .masks = static_cast<int>(clip_.masks.size())});
+    const Shader& shader =
+        shaders_.use({.filters = hasFiltered_, .masks = static_cast<int>(clip_.masks.size()), .copies = copies_});
     glUniform2fv(shader.surfaceSize, 1, floats(surface_.width, surface_.height).data());
     applyClip(shader);
     glActiveTexture(GL_TEXTURE0);
@@ -119,7 +120,10 @@ void Batcher::copy(unsigned texture) {
                       .tint = opaque};
     };
     add({.corners = {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)}, .texture = texture, .isOpaque = true});
+    // A program that does nothing but fetch lets the driver copy the texture as it is.
+    copies_ = true;
     flush();
+    copies_ = false;
 }
 
 void Batcher::setBlending(bool blends) {

@@ -75,6 +75,7 @@ private:
     bool multiplies_ = false;
     bool hasFiltered_ = false;
     bool blends_ = true;
+    bool copies_ = false;
     /// So that it is switched only when it changes.
     bool blendingIsOn_ = true;
     /// Pixels covered by the batch's quads without a filter.

@@ -97,6 +97,9 @@ float cover(sampler2D mask, vec3 xRow, vec3 yRow, vec4 area) {
 }
 
 void main() {
+#if COPIES
+    gl_FragColor = texture2D(picture, vCoordinates);
+#else
     vec4 color = texture2D(picture, vCoordinates);
 #if FILTERS
     color = filtered(color);
@@ -108,6 +111,7 @@ void main() {
     color *= cover(mask1, maskRows1[0], maskRows1[1], maskArea1);
 #endif
     gl_FragColor = color * vTint;
+#endif
 }
 )";
 
@@ -121,8 +125,9 @@ void attach(GLuint program, GLenum stage, const std::string& source) {
 }
 
 GLuint link(ShaderFeatures features) {
-    const std::string opening = fmt::format("#version 100\n#define FILTERS {:d}\n#define MASKS {}\n{}",
-                                            features.filters, features.masks, sharedSource);
+    const std::string opening =
+        fmt::format("#version 100\n#define FILTERS {:d}\n#define MASKS {}\n#define COPIES {:d}\n{}", features.filters,
+                    features.masks, features.copies, sharedSource);
     const GLuint program = glCreateProgram();
     attach(program, GL_VERTEX_SHADER, opening + vertexSource);
     attach(program, GL_FRAGMENT_SHADER, opening + fragmentSource);

@@ -22,6 +22,8 @@ struct Vertex {
 struct ShaderFeatures {
     bool filters = false;
     int masks = 0;
+    /// Shows the picture as it is, without tint, filters or masks.
+    bool copies = false;
 
     auto operator<=>(const ShaderFeatures&) const = default;
 };
