@@ -88,7 +88,7 @@ TEST(Damage, MatchesOnlyWhatTheComparisonCallsTheSame) {
     EXPECT_TRUE(covers(damage, after[0].box));
 }
 
-TEST(Damage, KeepsAFewRectanglesThatNeverOverlapAndCoverAllThatIsAdded) {
+TEST(Damage, KeepsAFewRectanglesThatNeverOverlapAndCoverAllThatIsAddedAndTheRestTheOthers) {
     std::mt19937 random(3);
     const auto upTo = [&](int most) { return static_cast<double>(random() % most); };
     Damage damage(4);
@@ -111,6 +111,18 @@ TEST(Damage, KeepsAFewRectanglesThatNeverOverlapAndCoverAllThatIsAdded) {
             return rectangle.contains(box.topLeft()) && rectangle.contains({box.right, box.bottom});
         }));
     }
+
+    const Box whole{0, 0, 540, 960};
+    std::vector<Box> tiles = damage.rest(whole);
+    tiles.insert(tiles.end(), rectangles.begin(), rectangles.end());
+    double area = 0;
+    for (std::size_t a = 0; a < tiles.size(); ++a) {
+        area += tiles[a].intersected(whole).width() * tiles[a].intersected(whole).height();
+        for (std::size_t b = a + 1; b < tiles.size(); ++b) {
+            EXPECT_TRUE(tiles[a].intersected(tiles[b]).empty());
+        }
+    }
+    EXPECT_EQ(area, whole.width() * whole.height());
 }
 
 TEST(Damage, LeavesRectanglesFarApartApartAndJoinsThoseClose) {

@@ -24,29 +24,11 @@ using engine::Vec2;
 /// The largest surface that the frames are drawn on.
 constexpr PixelSize largest{400, 720};
 
-/// A texture that is drawn into finds its pictures' texels a hair's breadth from where a window does, and the driver
-/// rounds the blend of neighbouring texels either way: a channel may come out two levels apart, never more.
+/// The driver may round a channel a level either way, as the quads of a frame fall into draw calls differently when
+/// only part of it is painted. What is stale or missing is further off than that.
 bool alike(Pixel a, Pixel b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= 2;
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= 1;
 }
-
-/// And where two quads meet along a slanting edge, that edge can pass a pixel's middle on either side, as the rounding
-/// goes: then the pixel takes the colour of a neighbour, or of neither quad, and a crack a pixel long may open in one
-/// picture and not in the other. What is stale or missing is further off than that.
-bool matches(const Bitmap& partial, const Bitmap& whole, int x, int y) {
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            const int nx = std::clamp(x + dx, 0, whole.size.width - 1);
-            const int ny = std::clamp(y + dy, 0, whole.size.height - 1);
-            if (alike(partial.at(x, y), whole.at(nx, ny))) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-constexpr int mostCracks = 2;
 
 /// Two renderers side by side, each with a context of its own: one paints only what changed, the other every frame
 /// whole.
@@ -71,13 +53,13 @@ public:
         std::optional<std::pair<int, int>> first;
         for (int y = 0; y < size.height; ++y) {
             for (int x = 0; x < size.width; ++x) {
-                if (!matches(partial, whole, x, y)) {
+                if (!alike(partial.at(x, y), whole.at(x, y))) {
                     ++differing;
                     first = first.value_or(std::pair(x, y));
                 }
             }
         }
-        if (differing <= mostCracks) {
+        if (differing == 0) {
             return testing::AssertionSuccess();
         }
         const auto [x, y] = *first;

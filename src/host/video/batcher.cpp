@@ -109,18 +109,26 @@ void Batcher::flush() {
     plainArea_ = 0;
 }
 
-void Batcher::copy(unsigned texture) {
+void Batcher::copy(unsigned texture, std::span<const engine::Box> rectangles) {
     setArea({0, 0, static_cast<double>(surface_.width), static_cast<double>(surface_.height)});
     setClip({.box = area_});
-    const std::array<float, 4> opaque{1, 1, 1, 1};
-    const auto corner = [&](float x, float y) {
+    const auto width = static_cast<float>(surface_.width);
+    const auto height = static_cast<float>(surface_.height);
+    const auto corner = [&](double x, double y) {
         // GL's rows run from the bottom up, in the texture as on the surface.
-        return Vertex{.position = {x * static_cast<float>(surface_.width), y * static_cast<float>(surface_.height), 1},
-                      .coordinates = {x, 1 - y},
-                      .tint = opaque};
+        return Vertex{.position = {static_cast<float>(x), static_cast<float>(y), 1},
+                      .coordinates = {static_cast<float>(x) / width, 1 - static_cast<float>(y) / height},
+                      .tint = {1, 1, 1, 1}};
     };
-    add({.corners = {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)}, .texture = texture, .isOpaque = true});
-    // A program that does nothing but fetch lets the driver copy the texture as it is.
+    flush();
+    for (const engine::Box& box : rectangles) {
+        add({.corners = {corner(box.left, box.top), corner(box.left, box.bottom), corner(box.right, box.bottom),
+                         corner(box.right, box.top)},
+             .texture = texture,
+             .isOpaque = true});
+    }
+    // Opaque, and a program that does nothing but fetch: the driver copies the texels as they are.
+    blends_ = false;
     copies_ = true;
     flush();
     copies_ = false;

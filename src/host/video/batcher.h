@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -52,8 +53,9 @@ public:
     void add(const Quad& quad);
     /// Draws what has been gathered.
     void flush();
-    /// Puts the texture, of the surface's size, on all of the surface as it is.
-    void copy(unsigned texture);
+    /// Puts these rectangles of the texture, which has the surface's size, on the same pixels of the surface as they
+    /// are.
+    void copy(unsigned texture, std::span<const engine::Box> rectangles);
 
     /// Since `begin`.
     [[nodiscard]] int drawCalls() const { return drawCalls_; }

@@ -62,6 +62,43 @@ double Damage::area() const {
     return area;
 }
 
+std::vector<Box> Damage::rest(const Box& whole) const {
+    // Bands between the rows where a rectangle starts or ends, and in each the runs that no rectangle holds.
+    std::vector<double> rows{whole.top, whole.bottom};
+    for (const Box& rectangle : rectangles_) {
+        for (const double row : {rectangle.top, rectangle.bottom}) {
+            if (row > whole.top && row < whole.bottom) {
+                rows.push_back(row);
+            }
+        }
+    }
+    std::ranges::sort(rows);
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::vector<Box> rest;
+    for (std::size_t band = 0; band + 1 < rows.size(); ++band) {
+        const double top = rows[band];
+        const double bottom = rows[band + 1];
+        std::vector<std::pair<double, double>> taken;
+        for (const Box& rectangle : rectangles_) {
+            if (rectangle.top <= top && rectangle.bottom >= bottom) {
+                taken.emplace_back(rectangle.left, rectangle.right);
+            }
+        }
+        std::ranges::sort(taken);
+        double left = whole.left;
+        for (const auto& [from, to] : taken) {
+            if (from > left) {
+                rest.push_back({left, top, std::min(from, whole.right), bottom});
+            }
+            left = std::max(left, to);
+        }
+        if (left < whole.right) {
+            rest.push_back({left, top, whole.right, bottom});
+        }
+    }
+    return rest;
+}
+
 void addChanges(std::span<const ItemTrace> before, std::span<const ItemTrace> after,
                 const std::function<bool(std::size_t, std::size_t)>& same, Damage& damage) {
     // In increasing order for each digest.

@@ -22,6 +22,8 @@ public:
 
     [[nodiscard]] const std::vector<engine::Box>& rectangles() const { return rectangles_; }
     [[nodiscard]] double area() const;
+    /// Rectangles that do not overlap and together cover the rest of the whole, which has whole-numbered edges.
+    [[nodiscard]] std::vector<engine::Box> rest(const engine::Box& whole) const;
 
 private:
     std::size_t mostRectangles_;

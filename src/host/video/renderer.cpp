@@ -255,26 +255,29 @@ int Renderer::draw(const engine::DrawList& list, PixelSize surface) {
         isWhole = damage.area() > largestPartialShare * whole.width() * whole.height();
     }
 
-    if (isWhole || !keptFrame_.drawInto(surface)) {
-        KeptFrame::drawOnSurface();
-        batcher_.begin(surface);
+    // Everything is drawn on the surface, and the kept frame copies what is new there: its picture is then the very one
+    // that a whole frame would leave.
+    batcher_.begin(surface);
+    if (isWhole) {
         paintArea(list, whole);
         keptFrameIsStale_ = true;
         redrawnShare_ = 1;
+    } else if (std::exchange(keptFrameIsStale_, false)) {
+        paintArea(list, whole);
+        batcher_.flush();
+        keptFrame_.resize(surface);
+        keptFrame_.keep(whole);
+        redrawnShare_ = 1;
     } else {
-        batcher_.begin(surface);
-        if (std::exchange(keptFrameIsStale_, false)) {
-            paintArea(list, whole);
-            redrawnShare_ = 1;
-        } else {
-            for (const Box& rectangle : damage.rectangles()) {
-                paintArea(list, rectangle.intersected(whole));
-            }
-            redrawnShare_ = damage.area() / (whole.width() * whole.height());
+        batcher_.copy(keptFrame_.texture(), damage.rest(whole));
+        for (const Box& rectangle : damage.rectangles()) {
+            paintArea(list, rectangle.intersected(whole));
         }
         batcher_.flush();
-        KeptFrame::drawOnSurface();
-        batcher_.copy(keptFrame_.texture());
+        for (const Box& rectangle : damage.rectangles()) {
+            keptFrame_.keep(rectangle.intersected(whole));
+        }
+        redrawnShare_ = damage.area() / (whole.width() * whole.height());
     }
     batcher_.flush();
     remember(list);
