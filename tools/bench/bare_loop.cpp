@@ -1,6 +1,7 @@
 #include "bench/bare_loop.h"
 
 #include <GLES2/gl2.h>
+#include <SDL.h>
 
 #include <array>
 #include <stdexcept>
@@ -82,7 +83,7 @@ void useQuads(host::PixelSize size) {
 
 }  // namespace
 
-BareLoop::BareLoop(host::PixelSize size) : surface_(host::GlSurface::Place::offscreen, size) {
+BareLoop::BareLoop(host::PixelSize size, host::GlSurface::Place place) : surface_(place, size) {
     useProgram();
     useTexture(size);
     useQuads(size);
@@ -93,12 +94,25 @@ BareLoop::BareLoop(host::PixelSize size) : surface_(host::GlSurface::Place::offs
     if (glGetError() != GL_NO_ERROR) {
         throw std::runtime_error("the bare GL loop does not draw");
     }
+    if (place == host::GlSurface::Place::desktop) {
+        SDL_GL_SetSwapInterval(1);
+        SDL_ShowWindow(surface_.window());
+    }
 }
 
 void BareLoop::draw() const {
+    drawQuads();
+    glFinish();
+}
+
+void BareLoop::present() const {
+    drawQuads();
+    SDL_GL_SwapWindow(surface_.window());
+}
+
+void BareLoop::drawQuads() {
     glClear(GL_COLOR_BUFFER_BIT);
     glDrawArrays(GL_TRIANGLES, 0, (fullScreenQuads + tiles) * verticesPerQuad);
-    glFinish();
 }
 
 }  // namespace bench

@@ -8,13 +8,18 @@ namespace bench {
 /// Blends three full-screen and 300 tile-sized textured quads, in one call from a buffer that is filled once.
 class BareLoop {
 public:
-    explicit BareLoop(host::PixelSize size);
+    /// On the desktop its window shows at once.
+    explicit BareLoop(host::PixelSize size, host::GlSurface::Place place = host::GlSurface::Place::offscreen);
 
     void makeCurrent() const { surface_.makeCurrent(); }
     /// Returns when the pixels are finished.
     void draw() const;
+    /// Draws into its window and swaps, as a game does.
+    void present() const;
 
 private:
+    static void drawQuads();
+
     host::GlSurface surface_;
 };
 

@@ -9,24 +9,46 @@
 
 namespace bench {
 
+struct EaselOptions {
+    /// Redraws every frame whole, as a window did before it kept its last picture and redrew only what changed.
+    bool drawsWhole = false;
+    host::PixelSize size = screenSize;
+};
+
 class Easel {
 public:
-    explicit Easel(app::App& app) : app_(app), renderer_(app.dataDirectory(), app.fonts(), app.log()) {}
+    explicit Easel(app::App& app, EaselOptions options = {})
+        : app_(app),
+          size_(options.size),
+          surface_(host::GlSurface::Place::offscreen, options.size),
+          renderer_(app.dataDirectory(), app.fonts(), app.log()) {
+        renderer_.setDrawsWhole(options.drawsWhole);
+    }
 
     void makeCurrent() const { surface_.makeCurrent(); }
 
     /// From the display tree to finished pixels. Returns the number of draw calls.
     int draw() {
         app_.engine().stage().draw(list_);
-        const int drawCalls = renderer_.draw(list_, screenSize);
+        return draw(list_);
+    }
+
+    /// Needs this easel's context to be current.
+    int draw(const engine::DrawList& list) {
+        const int drawCalls = renderer_.draw(list, size_);
         renderer_.rehearse();
         glFinish();
         return drawCalls;
     }
 
+    /// Of the last draw, from 0 for nothing to 1 for the whole surface.
+    [[nodiscard]] double redrawnShare() const { return renderer_.redrawnShare(); }
+    [[nodiscard]] host::Bitmap readPixels() const { return renderer_.readPixels(); }
+
 private:
     app::App& app_;
-    host::GlSurface surface_{host::GlSurface::Place::offscreen, screenSize};
+    host::PixelSize size_;
+    host::GlSurface surface_;
     host::Renderer renderer_;
     engine::DrawList list_;
 };

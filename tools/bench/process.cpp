@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <filesystem>
@@ -13,14 +14,57 @@
 #include <system_error>
 
 namespace bench {
+namespace {
 
-Process::Process(const std::string& program, std::vector<std::string> arguments)
-    : program_(std::filesystem::read_symlink("/proc/self/exe").replace_filename(program)) {
-    std::vector<char*> words{program_.data()};
-    for (std::string& argument : arguments) {
-        words.push_back(argument.data());
+/// The time in the program and that in the kernel follow thirteen other fields.
+Seconds processorTimeIn(const std::string& statFile) {
+    std::ifstream file(statFile);
+    std::string field;
+    for (int skipped = 0; skipped < 13; ++skipped) {
+        file >> field;
     }
-    words.push_back(nullptr);
+    double user = 0;
+    double kernel = 0;
+    if (!(file >> user >> kernel)) {
+        throw std::runtime_error("cannot read " + statFile);
+    }
+    return Seconds((user + kernel) / ::sysconf(_SC_CLK_TCK));
+}
+
+std::vector<std::string> environmentWith(const std::vector<std::pair<std::string, std::string>>& variables) {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view text(*entry);
+        const bool isReplaced = std::ranges::any_of(
+            variables, [&](const auto& variable) { return text.starts_with(variable.first + "="); });
+        if (!isReplaced) {
+            environment.emplace_back(text);
+        }
+    }
+    for (const auto& [name, value] : variables) {
+        environment.push_back(name + "=" + value);
+    }
+    return environment;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& words) {
+    std::vector<char*> pointers;
+    for (std::string& word : words) {
+        pointers.push_back(word.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+}  // namespace
+
+Process::Process(const std::string& program, std::vector<std::string> arguments,
+                 const std::vector<std::pair<std::string, std::string>>& variables)
+    : program_(std::filesystem::read_symlink("/proc/self/exe").replace_filename(program)) {
+    arguments.insert(arguments.begin(), program_);
+    std::vector<char*> words = pointersTo(arguments);
+    std::vector<std::string> environment = environmentWith(variables);
+    std::vector<char*> environmentWords = pointersTo(environment);
 
     std::array<int, 2> ends{};
     if (::pipe2(ends.data(), O_CLOEXEC) != 0) {
@@ -30,7 +74,7 @@ Process::Process(const std::string& program, std::vector<std::string> arguments)
     posix_spawn_file_actions_t actions;
     ::posix_spawn_file_actions_init(&actions);
     ::posix_spawn_file_actions_adddup2(&actions, writing, STDERR_FILENO);
-    const int error = ::posix_spawn(&id_, program_.c_str(), &actions, nullptr, words.data(), environ);
+    const int error = ::posix_spawn(&id_, program_.c_str(), &actions, nullptr, words.data(), environmentWords.data());
     ::posix_spawn_file_actions_destroy(&actions);
     ::close(writing);
     if (error != 0) {
@@ -57,16 +101,11 @@ std::string Process::waitForLine(std::string_view start) {
 }
 
 Seconds Process::mainThreadTime() const {
-    std::ifstream file(fmt::format("/proc/{0}/task/{0}/stat", id_));
-    std::string field;
-    // The time in the program and that in the kernel follow thirteen other fields.
-    for (int skipped = 0; skipped < 13; ++skipped) {
-        file >> field;
-    }
-    double user = 0;
-    double kernel = 0;
-    file >> user >> kernel;
-    return Seconds((user + kernel) / ::sysconf(_SC_CLK_TCK));
+    return processorTimeIn(fmt::format("/proc/{0}/task/{0}/stat", id_));
+}
+
+Seconds Process::processorTime() const {
+    return processorTimeIn(fmt::format("/proc/{}/stat", id_));
 }
 
 double peakMegabytes() {

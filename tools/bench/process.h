@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bench/timing.h"
@@ -15,7 +16,9 @@ namespace bench {
 /// Runs a program from this one's directory, and kills it when it goes.
 class Process {
 public:
-    Process(const std::string& program, std::vector<std::string> arguments);
+    /// The environment is this one's, with the variables given here set so.
+    Process(const std::string& program, std::vector<std::string> arguments,
+            const std::vector<std::pair<std::string, std::string>>& variables = {});
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     ~Process();
@@ -24,6 +27,8 @@ public:
     std::string waitForLine(std::string_view start);
     /// How long its main thread has run.
     [[nodiscard]] Seconds mainThreadTime() const;
+    /// How long all its threads together have run.
+    [[nodiscard]] Seconds processorTime() const;
 
 private:
     std::string program_;

@@ -17,15 +17,18 @@ namespace scenes = kit::scenes;
 
 constexpr int backpackSize = 100;
 constexpr engine::Vec2 middleOfGrid{192, 540};
-constexpr model::LevelId arena{DungeonKind::normal, 2, 4, 2};
 constexpr int framesPerMove = 6;
 constexpr model::Cell swipeStart{2, 5};
 constexpr model::Cell swipeEnd{7, 5};
 constexpr int tilesOnFullBoard = 80;
 constexpr int patienceInFrames = 3000;
+/// Short of a full stamina, so that the menu counts down to it.
+constexpr int staminaShortOfFull = 600;
+constexpr std::array<std::string_view, 5> showcaseNames{"title", "mainMenu", "mainMenuWithPopup", "busyBattle",
+                                                        "fullBackpack"};
 
 kit::Destination theBattle() {
-    return {scenes::enterDungeon, {.dungeonLevelToLoad = arena}};
+    return {scenes::enterDungeon, {.dungeonLevelToLoad = StagedGame::arena}};
 }
 
 model::TileGroup largestGroup(const model::TileGrid& grid) {
@@ -50,7 +53,19 @@ void keepEveryoneStanding(model::BattleStats& stats) {
 
 }  // namespace
 
-StagedGame::StagedGame(bool audible) : driver_({.game = {.size = screenSize}, .audible = audible}) {
+std::string_view nameOf(Showcase showcase) {
+    return showcaseNames.at(static_cast<std::size_t>(showcase));
+}
+
+std::optional<Showcase> showcaseNamed(std::string_view name) {
+    const auto found = std::ranges::find(showcaseNames, name);
+    if (found == showcaseNames.end()) {
+        return std::nullopt;
+    }
+    return allShowcases.at(static_cast<std::size_t>(found - showcaseNames.begin()));
+}
+
+StagedGame::StagedGame(bool audible, host::PixelSize size) : driver_({.game = {.size = size}, .audible = audible}) {
     kit::GameUi& ui = app().ui();
     ui.playerInfo = model::buildNewPlayer({.name = "Benchers", .systemOs = ui.systemOs, .now = ui.now()}, ui.catalogues,
                                           ui.tuning, ui.log);
@@ -80,7 +95,7 @@ std::vector<kit::Destination> StagedGame::allScenes() {
             {scenes::dungeonMenuA},
             {scenes::dungeonMenuB},
             theBattle(),
-            {scenes::lootDropA, {.levelId = arena, .loot = std::move(loot)}},
+            {scenes::lootDropA, {.levelId = StagedGame::arena, .loot = std::move(loot)}},
             {scenes::backpack, {.fromMainMenu = true}}};
 }
 
@@ -125,7 +140,7 @@ void StagedGame::scrollBackpack() {
 }
 
 void StagedGame::chooseMonsters(std::vector<std::string> specs) {
-    model::findLevel(app().ui().playerInfo, arena)->monsters = {model::MonsterWave{std::move(specs)}};
+    model::findLevel(app().ui().playerInfo, StagedGame::arena)->monsters = {model::MonsterWave{std::move(specs)}};
 }
 
 void StagedGame::openBattle() {
@@ -159,9 +174,59 @@ void StagedGame::openBusyBattle() {
         [this] { fightOneFrame(); });
 }
 
+bool StagedGame::isBoardPaused() {
+    return battle().isBoardPaused();
+}
+
 int StagedGame::tilesOnBoard() {
     const model::TileGrid& grid = battle().state().tileGrid;
     return std::ranges::count_if(model::allCells, [&](model::Cell cell) { return !grid[cell].isEmpty(); });
+}
+
+void StagedGame::openTitle() {
+    open({scenes::titleScreen});
+    settle();
+    run(1s);
+}
+
+void StagedGame::openMainMenu(bool withPopup) {
+    prepareMainMenu(withPopup);
+    open({scenes::mainMenu});
+    settle();
+    run(2s);
+}
+
+void StagedGame::prepareMainMenu(bool withPopup) {
+    model::PlayerInfo& player = app().ui().playerInfo;
+    player.stamina = player.staminaMax - staminaShortOfFull;
+    if (withPopup) {
+        player.highestNormalDungeonCompleted =
+            std::max(player.highestNormalDungeonCompleted, app().ui().tuning.levelVars.rateUsShows);
+        player.tutorials.markPending(model::Tutorial::rateUsRequested);
+    }
+}
+
+void StagedGame::show(Showcase showcase) {
+    switch (showcase) {
+        case Showcase::title:
+            return openTitle();
+        case Showcase::mainMenu:
+            return openMainMenu(false);
+        case Showcase::mainMenuWithPopup:
+            return openMainMenu(true);
+        case Showcase::busyBattle:
+            return openBusyBattle();
+        case Showcase::fullBackpack:
+            return openFullBackpack();
+    }
+}
+
+void StagedGame::playOneFrame(Showcase showcase) {
+    if (showcase == Showcase::busyBattle) {
+        fightOneFrame();
+    } else {
+        frame();
+    }
 }
 
 void StagedGame::frame() {

@@ -1,7 +1,9 @@
 // Puts a driven game into the states that cost it most.
 #pragma once
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,11 +18,22 @@ namespace bench {
 
 inline constexpr host::PixelSize screenSize{768, 1360};
 
+/// The screens whose drawing is measured, each as it goes on by itself or under a busy player's hands.
+enum class Showcase { title, mainMenu, mainMenuWithPopup, busyBattle, fullBackpack };
+inline constexpr std::array allShowcases{Showcase::title, Showcase::mainMenu, Showcase::mainMenuWithPopup,
+                                         Showcase::busyBattle, Showcase::fullBackpack};
+
+[[nodiscard]] std::string_view nameOf(Showcase showcase);
+[[nodiscard]] std::optional<Showcase> showcaseNamed(std::string_view name);
+
 /// The game of a player who has had every lesson and has a hundred items in the backpack. No scene is open yet.
 /// Whatever does not go as staged throws `std::runtime_error`.
 class StagedGame {
 public:
-    explicit StagedGame(bool audible = false);
+    explicit StagedGame(bool audible = false, host::PixelSize size = screenSize);
+
+    /// Where the battles are fought, and the loot drop comes from.
+    static constexpr model::LevelId arena{model::DungeonKind::normal, 2, 4, 2};
 
     [[nodiscard]] drive::Driver& driver() { return driver_; }
     [[nodiscard]] app::App& app() { return driver_.app(); }
@@ -52,6 +65,19 @@ public:
     /// A battle against three monsters that lay effect tiles, fought until the board is full and a combo runs.
     void openBusyBattle();
     [[nodiscard]] int tilesOnBoard();
+    /// In a battle: while a popup is up, or between waves.
+    [[nodiscard]] bool isBoardPaused();
+
+    /// The title, with its start button; the main menu with its stamina counting up, and with the popup that asks for
+    /// a rating over it.
+    void openTitle();
+    void openMainMenu(bool withPopup);
+    /// Sets up the player for the main menu, without opening it.
+    void prepareMainMenu(bool withPopup);
+    /// Opens it and lets it come to rest, or to its busiest.
+    void show(Showcase showcase);
+    /// One frame of it as time passes: the battle is fought.
+    void playOneFrame(Showcase showcase);
 
 private:
     void frame();
