@@ -23,6 +23,8 @@ public:
           surface_(host::GlSurface::Place::offscreen, options.size),
           renderer_(app.dataDirectory(), app.fonts(), app.log()) {
         renderer_.setDrawsWhole(options.drawsWhole);
+        // As the game's window does where it can keep its picture.
+        renderer_.setSurfaceKeepsPicture(surface_.keepsPicture());
     }
 
     void makeCurrent() const { surface_.makeCurrent(); }

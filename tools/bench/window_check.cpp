@@ -83,6 +83,7 @@ public:
           twin_(host::GlSurface::Place::desktop, size),
           twinRenderer_((twin_.makeCurrent(), app.dataDirectory()), app.fonts(), app.log()) {
         twinRenderer_.setDrawsWhole(true);
+        renderer_.setSurfaceKeepsPicture(window_.keepsPicture());
         window_.makeCurrent();
         SDL_GL_SetSwapInterval(0);
         SDL_ShowWindow(window_.window());
