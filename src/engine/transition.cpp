@@ -1,8 +1,14 @@
 #include "engine/transition.h"
 
+#include <cmath>
+
 #include "base/easing.h"
 
 namespace engine {
+
+double stepped(double from, double value, double step) {
+    return step > 0 ? from + std::round((value - from) / step) * step : value;
+}
 
 double eased(Ease ease, double fraction) {
     // clang-format off

@@ -25,6 +25,10 @@ enum class Ease {
 /// How far along a change is after `fraction` of its time.
 double eased(Ease ease, double fraction);
 
+/// Where a value that moves from `from` in whole steps shows when it has reached `value`; `value` itself for a step of
+/// 0 or less.
+[[nodiscard]] double stepped(double from, double value, double step);
+
 /// Only the properties that are given change. Their start values are read when the delay is over, and the last
 /// frame sets the end values exactly. Of two transitions of one property the later one wins while both run.
 struct Transition {

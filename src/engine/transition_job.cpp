@@ -79,8 +79,7 @@ void TransitionJob::animate() {
 void TransitionJob::show(double progress) {
     for (const Track& track : tracks_) {
         const double value = std::lerp(track.from, track.to, progress);
-        const double step = options_.step;
-        *track.value = step > 0 && progress < 1 ? track.from + std::round((value - track.from) / step) * step : value;
+        *track.value = progress < 1 ? stepped(track.from, value, options_.step) : value;
     }
     if (options_.onUpdate) {
         options_.onUpdate(progress);

@@ -23,6 +23,10 @@ double distanceBetween(Vec2 a, Vec2 b, bool squared) {
     return squared ? square : std::sqrt(square);
 }
 
+double degreesMoving(double radius, double units) {
+    return units / radius * 180 / std::numbers::pi;
+}
+
 bool checkForHit(Vec2 point, const Node& object) {
     return object.contentBounds().contains(point);
 }

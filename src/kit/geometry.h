@@ -10,6 +10,8 @@ namespace kit {
 [[nodiscard]] Vec2 findXYPointAroundCircle(double angle, double radius, double offsetAngle = 0);
 [[nodiscard]] Vec2 findPointAlongLine(double fraction, Vec2 from, Vec2 to);
 [[nodiscard]] double distanceBetween(Vec2 a, Vec2 b, bool squared = false);
+/// The turn in degrees that moves a point so far from the centre by so many units.
+[[nodiscard]] double degreesMoving(double radius, double units);
 
 /// Whether a point in content coordinates lies on the object as displayed, edges included.
 [[nodiscard]] bool checkForHit(Vec2 point, const Node& object);

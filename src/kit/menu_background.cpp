@@ -1,10 +1,9 @@
 #include "kit/menu_background.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "base/text.h"
+#include "engine/transition.h"
 #include "kit/game_ui.h"
+#include "kit/geometry.h"
 #include "kit/images.h"
 
 namespace kit {
@@ -84,10 +83,10 @@ Ref<Image> createBackgroundForeground(GameUi& ui, Group& background) {
     // fraction of a unit, so it is shown in steps that move the edge by `crestStepAtEdge`: a smooth turn still, and
     // most frames find nothing new to draw.
     const double degreesAFrame = (ui.random.between(0, 1) == 0 ? 360 : -360) * (engine::frameTime / crestTurnTime);
-    const double degreesAStep = crestStepAtEdge / (ui.nw(crestSize) / 2) * 180 / std::numbers::pi;
+    const double degreesAStep = degreesMoving(ui.nw(crestSize) / 2, crestStepAtEdge);
     crest->scope().onFrame([&image = *crest, degreesAFrame, degreesAStep, turned = 0.0]() mutable {
         turned += degreesAFrame;
-        image.rotation = std::round(turned / degreesAStep) * degreesAStep;
+        image.rotation = engine::stepped(0, turned, degreesAStep);
     });
 
     for (const int separator : {1, 2, 3}) {

@@ -1,11 +1,11 @@
 #include "screens/title/title_art.h"
 
 #include <algorithm>
-#include <numbers>
 
 #include "base/easing.h"
 #include "kit/colors.h"
 #include "kit/game_ui.h"
+#include "kit/geometry.h"
 #include "kit/images.h"
 
 namespace title {
@@ -49,11 +49,6 @@ constexpr double stepsToDarkness = 6;
 
 int draw(base::Random& random, model::Range range) {
     return random.between(range.low, range.high);
-}
-
-/// The turn in degrees that moves a point so far from the centre by so many units.
-double degreesMoving(double radius, double units) {
-    return units / radius * 180 / std::numbers::pi;
 }
 
 /// At its own scale, from its centre to the middle of an edge.
