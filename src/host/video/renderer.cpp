@@ -178,6 +178,23 @@ Box boundsOf(const Corners& corners) {
     return box;
 }
 
+/// Where a turned picture can leave a mark: within the box of its corners, and for a round one within the box of its
+/// visible round, which does not grow as it turns.
+Box reachOf(const engine::DrawQuad& quad, const Corners& placed, double reach) {
+    const Box corners = boundsOf(placed);
+    if (reach >= std::numbers::sqrt2 || quad.q != std::array<double, 4>{1, 1, 1, 1}) {
+        return corners;
+    }
+    const auto& [topLeft, bottomLeft, bottomRight, topRight] = placed;
+    // The picture's axes, each from its middle to an edge; four corners of a quad with no perspective span a
+    // parallelogram.
+    const Vec2 across = (topRight - topLeft) * 0.5;
+    const Vec2 down = (bottomLeft - topLeft) * 0.5;
+    const Vec2 centre = (topLeft + bottomRight) * 0.5;
+    const Vec2 half{reach * std::hypot(across.x, down.x), reach * std::hypot(across.y, down.y)};
+    return corners.intersected(Box{centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y});
+}
+
 bool meets(const Box& a, const Box& b) {
     return !a.intersected(b).empty();
 }
@@ -265,25 +282,25 @@ int Renderer::draw(const engine::DrawList& list, PixelSize surface) {
         paintArea(list, whole);
         keptFrameIsStale_ = true;
         redrawnShare_ = 1;
-    } else if (surfaceKeepsPicture_) {
-        for (const Box& rectangle : damage.rectangles()) {
-            paintArea(list, rectangle.intersected(whole));
-        }
-        redrawnShare_ = damage.area() / (whole.width() * whole.height());
-    } else if (std::exchange(keptFrameIsStale_, false)) {
+    } else if (!surfaceKeepsPicture_ && std::exchange(keptFrameIsStale_, false)) {
         paintArea(list, whole);
         batcher_.flush();
         keptFrame_.resize(surface);
         keptFrame_.keep(whole);
         redrawnShare_ = 1;
     } else {
-        batcher_.copy(keptFrame_.texture(), damage.rest(whole));
+        // A surface that keeps its picture still holds what did not change; elsewhere the kept frame brings it back.
+        if (!surfaceKeepsPicture_) {
+            batcher_.copy(keptFrame_.texture(), damage.rest(whole));
+        }
         for (const Box& rectangle : damage.rectangles()) {
             paintArea(list, rectangle.intersected(whole));
         }
-        batcher_.flush();
-        for (const Box& rectangle : damage.rectangles()) {
-            keptFrame_.keep(rectangle.intersected(whole));
+        if (!surfaceKeepsPicture_) {
+            batcher_.flush();
+            for (const Box& rectangle : damage.rectangles()) {
+                keptFrame_.keep(rectangle.intersected(whole));
+            }
         }
         redrawnShare_ = damage.area() / (whole.width() * whole.height());
     }
@@ -327,23 +344,6 @@ void Renderer::paintArea(const engine::DrawList& list, const Box& area) {
             },
             item.shape);
     }
-}
-
-/// Where a turned picture can leave a mark: within the box of its corners, and for a round one within the box of its
-/// visible round, which does not grow as it turns.
-Box reachOf(const engine::DrawQuad& quad, const std::array<Vec2, 4>& placed, double reach) {
-    const Box corners = boundsOf(placed);
-    if (reach >= std::numbers::sqrt2 || quad.q != std::array<double, 4>{1, 1, 1, 1}) {
-        return corners;
-    }
-    const auto& [topLeft, bottomLeft, bottomRight, topRight] = placed;
-    // The picture's axes, each from its middle to an edge; four corners of a quad with no perspective span a
-    // parallelogram.
-    const Vec2 across = (topRight - topLeft) * 0.5;
-    const Vec2 down = (bottomLeft - topLeft) * 0.5;
-    const Vec2 centre = (topLeft + bottomRight) * 0.5;
-    const Vec2 half{reach * std::hypot(across.x, down.x), reach * std::hypot(across.y, down.y)};
-    return corners.intersected(Box{centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y});
 }
 
 void Renderer::trace(const engine::DrawList& list) {
