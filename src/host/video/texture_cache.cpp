@@ -1,8 +1,9 @@
 #include "host/video/texture_cache.h"
 
-#include <cmath>
-
 #include <algorithm>
+#include <cmath>
+#include <ranges>
+#include <span>
 #include <utility>
 
 namespace host {
@@ -29,15 +30,23 @@ double reachOf(const Bitmap& bitmap) {
     if (width < 2 || height < 2) {
         return std::numbers::sqrt2;
     }
+    // From the middle to the far side of a texel, and one more for the filter, in halves of the size.
+    const auto reach = [](int at, int size) {
+        return (std::max(std::abs(at - size / 2.0), std::abs(at + 1 - size / 2.0)) + 1) / (size / 2.0);
+    };
+    const auto isVisible = [](const Pixel& pixel) { return pixel.a != 0; };
     double farthest = 0;
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (bitmap.at(x, y).a != 0) {
-                const double u = std::max(std::abs(x - width / 2.0), std::abs(x + 1 - width / 2.0)) + 1;
-                const double v = std::max(std::abs(y - height / 2.0), std::abs(y + 1 - height / 2.0)) + 1;
-                farthest = std::max(farthest, std::hypot(u / (width / 2.0), v / (height / 2.0)));
-            }
+        // Of a row's visible texels, the first or the last lies farthest from the middle.
+        const auto row = std::span(&bitmap.at(0, y), static_cast<std::size_t>(width));
+        const auto first = std::ranges::find_if(row, isVisible);
+        if (first == row.end()) {
+            continue;
         }
+        const auto last = std::ranges::find_if(row | std::views::reverse, isVisible);
+        const int left = static_cast<int>(first - row.begin());
+        const int right = static_cast<int>(last.base() - row.begin()) - 1;
+        farthest = std::max(farthest, std::hypot(std::max(reach(left, width), reach(right, width)), reach(y, height)));
     }
     return std::min(farthest, std::numbers::sqrt2);
 }
