@@ -65,6 +65,8 @@ protected:
         return camera->shoot(list);
     }
 
+    [[nodiscard]] const std::filesystem::path& dataPath() const { return data_.path(); }
+
     std::vector<std::string> logLines;
     FontLibrary fonts{app::findDataDirectory() / "fonts"};
 
@@ -258,6 +260,52 @@ TEST_F(RendererTest, FramesOfASheetDoNotBleedIntoEachOther) {
     image(sheet.frame(1), {50.3, 50}, {57, 57});
     for (const Pixel& pixel : shoot().pixels) {
         ASSERT_EQ(pixel.g, 0);
+    }
+}
+
+TEST_F(RendererTest, ASliceCutBetweenTexelsShowsOnlyItsOwnPicture) {
+    // A nine-slice of a plain grey picture 21 units wide, cut at 0.3 and 0.7: the cuts fall between texels in every
+    // variant, and each slice is shown at its size in texels, where nothing stretches it.
+    constexpr Pixel grey{60, 60, 60, 255};
+    constexpr double side = 21;
+    constexpr std::array<double, 4> cuts{0, 0.3, 0.7, 1};
+    // Off the whole units, so that no slice's edge falls on a pixel's whole edge either.
+    constexpr double origin = 10.1;
+    for (const int scale : {1, 2, 4}) {
+        const std::string name = fmt::format("slab{}.png", scale);
+        const auto save = [&](const std::string& file, int variant) {
+            const int texels = static_cast<int>(side) * variant;
+            savePng(Bitmap({texels, texels}, grey), dataPath() / file);
+        };
+        save(name, 1);
+        save(fmt::format("slab{}-x2.png", scale), 2);
+        save(fmt::format("slab{}-x4.png", scale), 4);
+        root.removeChildren();
+        for (std::size_t row = 0; row < 3; ++row) {
+            for (std::size_t column = 0; column < 3; ++column) {
+                const engine::Box region{cuts[column], cuts[row], cuts[column + 1], cuts[row + 1]};
+                const Vec2 size{region.width() * side, region.height() * side};
+                const Vec2 topLeft{origin + region.left * side, origin + region.top * side};
+                image({.picture = name, .size = size, .region = region}, topLeft + size * 0.5, size);
+            }
+        }
+        const Bitmap shot = shoot({100 * scale, 100 * scale});
+        int wrong = 0;
+        std::string first;
+        for (int y = 0; y < 100 * scale; ++y) {
+            for (int x = 0; x < 100 * scale; ++x) {
+                const auto within = [&](int at) {
+                    return at + 0.5 > origin * scale && at + 0.5 < (origin + side) * scale;
+                };
+                const bool inside = within(x) && within(y);
+                const Pixel wanted = inside ? grey : black;
+                if (!testing::Matches(Is(wanted))(shot.at(x, y))) {
+                    first = first.empty() ? fmt::format("({}, {}) is {}", x, y, shot.at(x, y).r) : first;
+                    ++wrong;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "at scale " << scale << ", the first " << first;
     }
 }
 

@@ -521,7 +521,9 @@ std::optional<Renderer::Placed> Renderer::place(const engine::DrawQuad& quad) {
     if (!patch) {
         return std::nullopt;
     }
-    if (isOneToOne(corners, patch->area.size())) {
+    // Only a part whose edges lie between whole texels is sampled at their middles when it is shown texel for pixel;
+    // any other is inset, or the filter would read a little of the texels beyond it, which are another picture's.
+    if (patch->hasWholeEdges() && isOneToOne(corners, patch->area.size())) {
         // Rounded the way GL picks the first pixel of any other quad, so that no gap opens between neighbours.
         const Vec2 topLeft{std::ceil(corners[0].x - 0.5), std::ceil(corners[0].y - 0.5)};
         corners = cornersOf(Box::at(topLeft, patch->area.size()));
