@@ -244,6 +244,23 @@ TEST_F(HandMadeFrames, EveryKindOfChangeLooksAsAWholeRedraw) {
     EXPECT_THAT(twins.shares, testing::Contains(testing::AllOf(testing::Gt(0), testing::Lt(0.5))));
 }
 
+TEST_F(HandMadeFrames, ARoundPictureOnABentQuadLeavesNothingBehindAsItTurnsAndMoves) {
+    // One corner pushed inside the others: a quad that is not convex has no view in perspective, so its weights stay
+    // 1, as a parallelogram's do, though its corners span no parallelogram.
+    DrawItem banner = quad("round.png", {}, {});
+    std::get<engine::DrawQuad>(banner.shape).corners = {{{50, 10}, {50, 50}, {90, 50}, {62, 38}}};
+    list.items = {quad("wall.png", {0, 0, 100, 100}), banner};
+    for (const PixelSize size : {PixelSize{100, 100}, {250, 210}}) {
+        for (int frame = 0; frame < 8; ++frame) {
+            EXPECT_TRUE(twins.draw(list, size)) << "frame " << frame << " at " << size.width << " by " << size.height;
+            turn(list.items[1], 7);
+            for (Vec2& corner : std::get<engine::DrawQuad>(list.items[1].shape).corners) {
+                corner = corner + Vec2{-1.5, 0.5};
+            }
+        }
+    }
+}
+
 TEST_F(HandMadeFrames, WholeFramesAndPartOnesFollowEachOther) {
     list.items = {quad("wall.png", {0, 0, 100, 100}), quad("half.png", {10, 10, 40, 40}), text({5, 80}, "x")};
     const auto move = [&](double by) { std::get<engine::DrawQuad>(list.items[1].shape).corners[0].x += by; };

@@ -178,16 +178,23 @@ Box boundsOf(const Corners& corners) {
     return box;
 }
 
-/// Where a turned picture can leave a mark: within the box of its corners, and for a round one within the box of its
-/// visible round, which does not grow as it turns.
+/// Whether the picture lies flat on a parallelogram, where a round of it maps to an ellipse. Weights that are all alike
+/// do not make it so: a quad that is not convex has no view in perspective, and is mapped flat on its triangles.
+bool isFlatParallelogram(const engine::DrawQuad& quad, const Corners& placed) {
+    const auto& [topLeft, bottomLeft, bottomRight, topRight] = placed;
+    const bool isParallelogram = lengthOf(topLeft + bottomRight - bottomLeft - topRight) < tolerance;
+    return isParallelogram && std::ranges::all_of(quad.q, [&](double q) { return q == quad.q[0]; });
+}
+
+/// Where a turned picture can leave a mark: within the box of its corners, and for a round one on a parallelogram
+/// within the box of its visible round, which does not grow as it turns.
 Box reachOf(const engine::DrawQuad& quad, const Corners& placed, double reach) {
     const Box corners = boundsOf(placed);
-    if (reach >= std::numbers::sqrt2 || quad.q != std::array<double, 4>{1, 1, 1, 1}) {
+    if (reach >= std::numbers::sqrt2 || !isFlatParallelogram(quad, placed)) {
         return corners;
     }
     const auto& [topLeft, bottomLeft, bottomRight, topRight] = placed;
-    // The picture's axes, each from its middle to an edge; four corners of a quad with no perspective span a
-    // parallelogram.
+    // The picture's axes, each from its middle to an edge.
     const Vec2 across = (topRight - topLeft) * 0.5;
     const Vec2 down = (bottomLeft - topLeft) * 0.5;
     const Vec2 centre = (topLeft + bottomRight) * 0.5;
