@@ -360,8 +360,8 @@ void Renderer::trace(const engine::DrawList& list) {
     placed_.clear();
     for (const engine::DrawItem& item : list.items) {
         const PixelClip& clip = clips_.at(item.clip);
-        // Every picture of the list is looked up in list order, whatever is painted: the atlas then places it alike,
-        // and samples it alike, whichever frames were painted whole.
+        // Every picture of the list is looked up, whatever is painted, so that none that is on screen makes room for
+        // another. Where it lies in the atlas does not change how it looks.
         const auto* quad = std::get_if<engine::DrawQuad>(&item.shape);
         const std::optional<Placed>& placed =
             placed_.emplace_back(quad && !clip.box.empty() ? place(*quad) : std::nullopt);
@@ -528,8 +528,8 @@ std::optional<Renderer::Placed> Renderer::place(const engine::DrawQuad& quad) {
     if (!patch) {
         return std::nullopt;
     }
-    // Only a part whose edges lie between whole texels is sampled at their middles when it is shown texel for pixel;
-    // any other is inset, or the filter would read a little of the texels beyond it, which are another picture's.
+    // Only a part whose edges fall on texel borders is shown texel for pixel; any other is inset, or the filter would
+    // read a little of the texels beyond it, which may be another picture's.
     if (patch->hasWholeEdges() && isOneToOne(corners, patch->area.size())) {
         // Rounded the way GL picks the first pixel of any other quad, so that no gap opens between neighbours.
         const Vec2 topLeft{std::ceil(corners[0].x - 0.5), std::ceil(corners[0].y - 0.5)};

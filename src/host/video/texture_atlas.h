@@ -34,7 +34,8 @@ struct Patch {
     /// Half a texel smaller all round, which keeps the filter from reading the neighbours. A part narrower than a texel
     /// shrinks to its middle, kept half a texel inside the bitmap.
     [[nodiscard]] Patch inset() const;
-    /// Whether the edges lie between whole texels, where a picture shown texel for pixel is sampled at their middles.
+    /// Whether the edges fall on the borders between texels, where a picture shown texel for pixel is sampled at their
+    /// middles.
     [[nodiscard]] bool hasWholeEdges() const;
     /// In fractions of the texture.
     [[nodiscard]] engine::Box coordinates() const;
