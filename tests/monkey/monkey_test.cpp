@@ -59,7 +59,7 @@ TEST(FromAPlayedSave, NothingBreaksOnAPhoneOrTheDesktop) {
     }
 }
 
-TEST(FromAPlayedSave, AStaleRecordIsCaughtAtTheNextSave) {
+TEST(FromAPlayedSave, AStaleRecordIsPutRightAsItLoadsAndPassesEverySaveCheck) {
     drive::TemporaryDirectory saves;
     expectSound(Monkey(share(platform::SystemOs::win, 13, saves.path())).run());
     {
@@ -72,7 +72,9 @@ TEST(FromAPlayedSave, AStaleRecordIsCaughtAtTheNextSave) {
         ASSERT_TRUE(saveFile.saveTable(record, model::saveFileName));
     }
     const MonkeyReport report = Monkey(share(platform::SystemOs::win, 13, saves.path())).run();
-    EXPECT_THAT(report.fault.value_or(""), testing::HasSubstr("saving a broken record: gearLevel"));
+    EXPECT_EQ(report.fault, std::nullopt);
+    EXPECT_GT(report.savesChecked, 0);
+    EXPECT_TRUE(std::filesystem::exists(saves.path() / "upLink.dat.unreadable1")) << "the stale save is kept aside";
 }
 
 }  // namespace

@@ -168,8 +168,8 @@ TEST_F(Title, ASavePutRightTellsWhatStartedAfreshAndGoesOnToTheMenu) {
     launch();
     pressStart();
     EXPECT_TRUE(hasText("Put Right"));
-    EXPECT_TRUE(findText("Gold and stamina started afresh; the rest is kept.")) << "the notice names what was reset";
-    EXPECT_TRUE(logged("had faults that were put right"));
+    EXPECT_TRUE(findText("Changed: backpack and stamina.")) << "the notice names what was changed";
+    EXPECT_TRUE(logged("was put right: inventory.gold, stamina"));
     tapText("OK");
     ASSERT_TRUE(waitForScene("code.mainMenu"));
     EXPECT_EQ(player().name, "Keepers");
