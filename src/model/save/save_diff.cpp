@@ -104,23 +104,33 @@ private:
 };
 
 /// An entry of a list of which more than a few keys changed, such as an item put in the place of another, is named as
-/// a whole.
-std::vector<std::string> namedByEntry(std::vector<std::string> keys) {
+/// a whole: by the shortest entry that holds them.
+std::vector<std::string> namedByEntry(const std::vector<std::string>& keys) {
     constexpr std::size_t fewKeys = 3;
-    const auto entryOf = [](const std::string& key) {
-        const std::size_t end = key.rfind(']');
-        return end == std::string::npos ? key : key.substr(0, end + 1);
+    const auto entriesOf = [](const std::string& key) {
+        std::vector<std::string> entries;
+        for (std::size_t end = key.find(']'); end != std::string::npos; end = key.find(']', end + 1)) {
+            entries.push_back(key.substr(0, end + 1));
+        }
+        return entries;
     };
     std::map<std::string, std::size_t> counts;
     for (const std::string& key : keys) {
-        ++counts[entryOf(key)];
+        for (const std::string& entry : entriesOf(key)) {
+            ++counts[entry];
+        }
     }
     std::vector<std::string> named;
     for (const std::string& key : keys) {
-        const std::string entry = entryOf(key);
-        const std::string& name = counts[entry] > fewKeys ? entry : key;
+        std::string name = key;
+        for (const std::string& entry : entriesOf(key)) {
+            if (counts[entry] > fewKeys) {
+                name = entry;
+                break;
+            }
+        }
         if (std::ranges::find(named, name) == named.end()) {
-            named.push_back(name);
+            named.push_back(std::move(name));
         }
     }
     return named;
