@@ -307,6 +307,20 @@ TEST_F(Saves, WhatTheGameCanWorkOutOrStartAfreshIsPutRightNamedAndTheRestKept) {
     }
 }
 
+TEST_F(Saves, EachSlotCountBeyondItsCapComesDownToTheCap) {
+    for (const auto& [key, slots] :
+         {std::pair{"inventorySlotsBase", 1e8}, std::pair{"inventorySlotsAdditional", 1e9}}) {
+        SCOPED_TRACE(key);
+        files.contents.clear();
+        Json json = saved();
+        json[key] = slots;
+        const PlayerInfo loaded = startWith(json.dump()).playerInfo;
+        EXPECT_EQ(loaded.inventorySlotsBase, key == std::string_view("inventorySlotsBase") ? maxInventorySlotsBase : 5);
+        EXPECT_EQ(loaded.inventorySlotsAdditional,
+                  key == std::string_view("inventorySlotsAdditional") ? PlayerInfo::maxInventorySlotsAdditional : 0);
+    }
+}
+
 TEST_F(Saves, OneBadEntryCostsThatEntryAlone) {
     playForAWhile();
     shrinkDungeonLists();
