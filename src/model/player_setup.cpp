@@ -193,6 +193,10 @@ StartingPlayer loadOrBuildPlayer(SaveFile& saveFile, const NewRecordOptions& opt
     if (loaded.record) {
         PlayerInfo& record = *loaded.record;
         const bool isOlder = record.gameSaveVersion < tuning.inputVars.gameSaveVersion;
+        if (record.staminaTimeStamp == WallTime{}) {
+            // A save without the time of its last tick is credited with none: the meter fills from now on.
+            record.staminaTimeStamp = options.now;
+        }
         completeLoadedRecord(record, loaded.reading, catalogues, tuning, log);
         if (migrateIfOlder(record, catalogues, tuning, log)) {
             log.line("Updating Dungeons");

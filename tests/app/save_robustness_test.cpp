@@ -161,6 +161,14 @@ protected:
         return testing::AssertionSuccess();
     }
 
+    /// Taken away, only a thread without the power to override permissions is kept from writing.
+    void setSavesWritable(bool writable) const {
+        using std::filesystem::perms;
+        std::filesystem::permissions(
+            saves(), writable ? perms::owner_write : perms::owner_write | perms::group_write | perms::others_write,
+            writable ? std::filesystem::perm_options::add : std::filesystem::perm_options::remove);
+    }
+
     void visitSettings() {
         tapText("Settings");
         ASSERT_TRUE(waitForScene("code.settingsMenuA"));
@@ -258,17 +266,14 @@ TEST_F(SaveRobustness, ASaveDirectoryThatCannotBeWrittenKeepsTheLastSaveAndThePl
     player().inventory.gold = 250;
     {
         const WithoutOverride asAnyUser;
-        std::filesystem::permissions(saves(),
-                                     std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-                                         std::filesystem::perms::others_write,
-                                     std::filesystem::perm_options::remove);
+        setSavesWritable(false);
         visitSettings();
         ASSERT_TRUE(waitForText("Not Saved"));
         wait(500ms);
         tapText("OK");
         wait(500ms);
         visitSettings();
-        std::filesystem::permissions(saves(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+        setSavesWritable(true);
     }
     EXPECT_TRUE(logged("upLink.dat could not be saved"));
     EXPECT_EQ(contentOfSave(), firstSave);
@@ -295,10 +300,7 @@ TEST_F(SaveRobustness, ASavePutRightStaysInItsPlaceWhileTheDiskRefusesItsReplace
     std::filesystem::remove(saves() / "upLink.dat.tmp");
     {
         const WithoutOverride asAnyUser;
-        std::filesystem::permissions(saves(),
-                                     std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-                                         std::filesystem::perms::others_write,
-                                     std::filesystem::perm_options::remove);
+        setSavesWritable(false);
         launch();
         ASSERT_TRUE(waitForScene("code.titleScreen"));
         tap({192, 578});
@@ -311,7 +313,7 @@ TEST_F(SaveRobustness, ASavePutRightStaysInItsPlaceWhileTheDiskRefusesItsReplace
         wait(500ms);
         tapText("OK");
         wait(500ms);
-        std::filesystem::permissions(saves(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+        setSavesWritable(true);
     }
     EXPECT_EQ(contentOfSave(), text);
     EXPECT_FALSE(std::filesystem::exists(aside));
