@@ -155,7 +155,9 @@ TEST_F(Saves, TimesAndSumsBeyondTheLargestCountStillLoad) {
     player.dungeonTimes[normal][1][1] = 48h;
     player.hintTracker[Hint::lootValue].count = 8 * maxCount;
     ASSERT_TRUE(saveFile.savePlayerInfo(player));
-    EXPECT_EQ(bestTime(restart().playerInfo, {normal, 1, 1}), 48h) << logged.back();
+    const StartingPlayer started = restart();
+    EXPECT_EQ(bestTime(started.playerInfo, {normal, 1, 1}), 48h) << logged.back();
+    EXPECT_FALSE(started.repairs) << "the game reads what it wrote";
 }
 
 TEST_F(Saves, WhicheverFileOperationFailsOneWholeRecordRemains) {

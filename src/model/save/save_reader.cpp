@@ -97,9 +97,11 @@ TutorialState readTutorialState(const std::optional<JsonValue>& json) {
     return json->asBool() ? TutorialState::done : TutorialState::pending;
 }
 
-/// A measure can be a sum of counts, and so lie beyond what any one count may reach.
+/// A measure can be a sum of counts (the loot held is gold and seven materials), and so lie beyond what any one count
+/// may reach.
 int readMeasure(const JsonValue& json) {
-    return static_cast<int>(std::clamp<double>(std::llround(json.asNumber(HUGE_VAL)), -maxCount, maxCount));
+    constexpr double largestMeasure = 10.0 * maxCount;
+    return static_cast<int>(std::llround(std::clamp(json.asNumber(HUGE_VAL), -largestMeasure, largestMeasure)));
 }
 
 void readHintCounter(const JsonValue& json, HintCounter& counter) {
