@@ -169,16 +169,21 @@ void completeLoadedRecord(PlayerInfo& player, const SaveReading& reading, const 
         list = completed.empty() ? firstDungeons(kind, catalogues.dungeons, tuning) : std::move(completed);
         renumber(list);
     }
-    for (const GearCategory slot : allOf<GearCategory>) {
-        InventoryItem& item = player.inventory.equipped[typeOf(slot)][raiderOf(slot)];
-        if (item.name.empty()) {
-            item = catalogues.gear.getInventoryItem(startingGearLevel, slot, tuning);
+    for (Inventory* inventory : {&player.inventory, player.inventorySave ? &*player.inventorySave : nullptr}) {
+        if (inventory == nullptr) {
+            continue;
         }
-        item.equipped = true;
-        item.crafted = true;
-    }
-    for (InventoryItem& item : player.inventory.items) {
-        item.equipped = false;
+        for (const GearCategory slot : allOf<GearCategory>) {
+            InventoryItem& item = inventory->equipped[typeOf(slot)][raiderOf(slot)];
+            if (item.name.empty()) {
+                item = catalogues.gear.getInventoryItem(startingGearLevel, slot, tuning);
+            }
+            item.equipped = true;
+            item.crafted = true;
+        }
+        for (InventoryItem& item : inventory->items) {
+            item.equipped = false;
+        }
     }
     applyWornGear(player, tuning);
     if (player.stamina < 0) {

@@ -373,6 +373,18 @@ TEST_F(Saves, OneBadEntryCostsThatEntryAlone) {
     }
 }
 
+TEST_F(Saves, AParkedInventoryWithAnUnreadableSlotIsKeptAndGivenBackWithANewItemThere) {
+    player.inventorySave = Inventory{.gold = 11, .equipped = player.inventory.equipped};
+    Json json = saved();
+    json["inventorySave"]["equipped"]["item"][0] = 7;
+    const StartingPlayer started = startWith(json.dump());
+    ASSERT_FALSE(started.isNewPlayer) << logged.back();
+    ASSERT_TRUE(started.repairs);
+    EXPECT_TRUE(namesJust(started.repairs->changed, {"inventorySave.equipped.item[1]"}));
+    EXPECT_EQ(started.playerInfo.inventory.gold, 11) << "the lesson that was running is given up";
+    EXPECT_EQ(findBrokenInvariant(started.playerInfo), std::nullopt);
+}
+
 TEST_F(Saves, ALevelThatWouldBeWonAtOnceIsBuiltAgainFromTheContent) {
     const DungeonLevel content = dungeon(normal, 1).levels[0];
     for (const Json& monsters : {Json::parse(R"([["noSuchMonster"], ["end"]])"), Json::parse(R"([[], ["end"]])"),
