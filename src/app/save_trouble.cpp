@@ -46,11 +46,13 @@ void SaveTroubleReport::heard(const model::SaveTrouble& trouble) {
                         file, reason));
         noticeOwed_ = !told_;
     } else if (trouble.kind == model::SaveTrouble::Kind::mended) {
-        const std::string kept = trouble.fileName == model::saveFileName
-                                     ? "it could not be moved aside, and the game will not save over it"
-                                     : fmt::format("it is kept as it was as {}", file);
-        errorLine_(fmt::format("the saved game {} had faults that were put right ({}); {}",
-                               (saveDirectory_ / model::saveFileName).string(), trouble.reason, kept));
+        const std::string save = (saveDirectory_ / model::saveFileName).string();
+        errorLine_(trouble.replaced
+                       ? fmt::format("the saved game {} was put right, changing {}; it is kept as it was as {}", save,
+                                     trouble.reason, file)
+                       : fmt::format("the saved game {} needed putting right, changing {}; it stays as it was as {}, "
+                                     "and is kept aside before the game saves over it",
+                                     save, trouble.reason, file));
     } else if (trouble.fileName == model::saveFileName) {
         errorLine_(
             fmt::format("the saved game {} could not be read{} nor moved aside; a new party starts, and the "

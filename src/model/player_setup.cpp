@@ -6,6 +6,7 @@
 #include "model/catalogue/catalogues.h"
 #include "model/catalogue/dungeon_lists.h"
 #include "model/formulas.h"
+#include "model/record_check.h"
 
 namespace model {
 namespace {
@@ -33,6 +34,17 @@ void carryProgressOver(const DungeonEntry& old, DungeonEntry& rebuilt) {
             removeChests(level);
         }
     }
+}
+
+bool namesOnlyKnownMonsters(const DungeonEntry& entry, const Catalogues& catalogues) {
+    return std::ranges::all_of(entry.levels, [&](const DungeonLevel& level) {
+        return std::ranges::all_of(level.monsters, [&](const Wave& wave) {
+            const auto* monsters = std::get_if<MonsterWave>(&wave);
+            return monsters == nullptr || std::ranges::all_of(monsters->specs, [&](const std::string& spec) {
+                       return catalogues.monsters.getMonster(spec, Raider::red).has_value();
+                   });
+        });
+    });
 }
 
 /// A list that is missing, or of which nothing is left, starts again from the first dungeons of its kind.
@@ -124,9 +136,84 @@ bool migrateIfOlder(PlayerInfo& player, const Catalogues& catalogues, const Tuni
     return isOlder;
 }
 
+void completeLoadedRecord(PlayerInfo& player, const SaveReading& reading, const Catalogues& catalogues,
+                          const Tuning& tuning, const base::Log& log) {
+    for (const DungeonKind kind : allOf<DungeonKind>) {
+        DungeonList& list = player.dungeonLists[kind];
+        std::vector<bool> rebuild(list.size());
+        for (const auto& [rebuiltKind, position] : reading.dungeonsToRebuild) {
+            if (rebuiltKind == kind && position < list.size()) {
+                rebuild[position] = true;
+            }
+        }
+        if (player.gameSaveVersion < tuning.inputVars.gameSaveVersion) {
+            continue;  // The migration builds every cached dungeon again.
+        }
+        DungeonList completed;
+        for (std::size_t position = 0; position < list.size(); ++position) {
+            DungeonEntry& entry = list[position];
+            if (!rebuild[position] && namesOnlyKnownMonsters(entry, catalogues)) {
+                completed.push_back(std::move(entry));
+            } else if (std::optional<DungeonEntry> rebuilt =
+                           updateDungeonList(player, kind, entry.dungeon.index, catalogues.dungeons, tuning, log)) {
+                log.line("{} dungeon {} is built again from the content", nameOf(kind), entry.dungeon.index);
+                DungeonEntry& built = completed.emplace_back(*std::move(rebuilt));
+                carryProgressOver(entry, built);
+                // Unlike a migration's, the note of the last win is kept: the loot-drop screen may be owed it.
+                for (std::size_t index = 0; index < std::min(entry.levels.size(), built.levels.size()); ++index) {
+                    built.levels[index].id.justCleared = entry.levels[index].id.justCleared;
+                    built.levels[index].id.tries = entry.levels[index].id.tries;
+                }
+            }
+        }
+        list = completed.empty() ? firstDungeons(kind, catalogues.dungeons, tuning) : std::move(completed);
+        renumber(list);
+    }
+    for (Inventory* inventory : {&player.inventory, player.inventorySave ? &*player.inventorySave : nullptr}) {
+        if (inventory == nullptr) {
+            continue;
+        }
+        for (const GearCategory slot : allOf<GearCategory>) {
+            InventoryItem& item = inventory->equipped[typeOf(slot)][raiderOf(slot)];
+            if (item.name.empty()) {
+                item = catalogues.gear.getInventoryItem(startingGearLevel, slot, tuning);
+            }
+            item.equipped = true;
+            item.crafted = true;
+        }
+        for (InventoryItem& item : inventory->items) {
+            item.equipped = false;
+        }
+    }
+    applyWornGear(player, tuning);
+    if (player.stamina < 0) {
+        player.stamina = player.staminaMax;
+    }
+}
+
 StartingPlayer loadOrBuildPlayer(SaveFile& saveFile, const NewRecordOptions& options, const Catalogues& catalogues,
                                  const Tuning& tuning, const base::Log& log) {
     LoadedPlayer loaded = saveFile.loadPlayerData();
+    std::optional<SaveRepairs> repairs;
+    if (loaded.record) {
+        PlayerInfo& record = *loaded.record;
+        const bool isOlder = record.gameSaveVersion < tuning.inputVars.gameSaveVersion;
+        if (record.staminaTimeStamp == WallTime{}) {
+            // A save without the time of its last tick is credited with none: the meter fills from now on.
+            record.staminaTimeStamp = options.now;
+        }
+        completeLoadedRecord(record, loaded.reading, catalogues, tuning, log);
+        if (migrateIfOlder(record, catalogues, tuning, log)) {
+            log.line("Updating Dungeons");
+        }
+        if (std::optional<std::string> fault = findBrokenInvariant(record)) {
+            // A safety net: nothing that the readers let through should come here.
+            log.line("{} cannot be played: {}", saveFileName, *fault);
+            loaded = saveFile.setAside(*fault);
+        } else if (std::vector<std::string> changed = findChangedKeys(loaded.held, record, isOlder); !changed.empty()) {
+            repairs = SaveRepairs{.changed = std::move(changed), .reasons = std::move(loaded.reading.reasons)};
+        }
+    }
     if (!loaded.record) {
         return {.playerInfo = buildNewPlayer(options, catalogues, tuning, log),
                 .isNewPlayer = true,
@@ -134,14 +221,12 @@ StartingPlayer loadOrBuildPlayer(SaveFile& saveFile, const NewRecordOptions& opt
                 .wipedTutorials = std::move(loaded.wipedTutorials),
                 .unreadableKeptAs = std::move(loaded.unreadableKeptAs)};
     }
-    if (migrateIfOlder(*loaded.record, catalogues, tuning, log)) {
-        log.line("Updating Dungeons");
+    std::optional<KeptOriginal> mended;
+    if (repairs) {
+        mended = saveFile.keepOriginalAndSave(*loaded.record, *repairs);
     }
     abandonBasicsTutorial(*loaded.record);
-    saveFile.saveMended(*loaded.record);
-    return {.playerInfo = *std::move(loaded.record),
-            .repairs = std::move(loaded.repairs),
-            .mendedKeptAs = std::move(loaded.mendedKeptAs)};
+    return {.playerInfo = *std::move(loaded.record), .repairs = std::move(repairs), .mended = std::move(mended)};
 }
 
 }  // namespace model

@@ -64,6 +64,9 @@ void checkBelongings(Findings& findings, const PlayerInfo& player) {
     }
     findings.expect(player.inventorySlotsBase >= 1 && player.inventorySlotsAdditional >= 0, "the backpack",
                     "has no slots");
+    findings.expect(player.inventorySlotsBase <= maxInventorySlotsBase &&
+                        player.inventorySlotsAdditional <= PlayerInfo::maxInventorySlotsAdditional,
+                    "the backpack", "has more slots than it can show");
     findings.expect(player.staminaBought >= 0, "staminaBought", "is negative");
     findings.expect(player.highestNormalDungeonCompleted >= 0, "highestNormalDungeonCompleted", "is negative");
     findings.expect(player.lastDungeonEntered.dungeon >= 1, "lastDungeonEntered", "names no dungeon");
@@ -96,6 +99,7 @@ void checkDungeon(Findings& findings, DungeonKind kind, const DungeonEntry& entr
         const std::optional<std::string> waveFault = findUnplayableWave(level.monsters);
         findings.expect(!waveFault, subject + ':', waveFault.value_or(""));
         findings.expect(level.battles == countBattles(level.monsters), subject, "miscounts its battles");
+        findings.expect(level.battles >= 1, subject, "has a level without a wave of monsters");
     }
 }
 
@@ -121,10 +125,16 @@ void checkStats(Findings& findings, const PlayerInfo& player) {
 
 }  // namespace
 
-bool hasUsableStats(const PlayerInfo& player) {
+std::optional<std::string> findUnusableItem(const InventoryItem& item) {
     Findings findings;
-    checkStats(findings, player);
-    return !findings.first();
+    checkItem(findings, item);
+    return findings.first();
+}
+
+std::optional<std::string> findUnplayableDungeon(DungeonKind kind, const DungeonEntry& entry, int position) {
+    Findings findings;
+    checkDungeon(findings, kind, entry, position);
+    return findings.first();
 }
 
 std::optional<std::string> findUnusableBelongings(const PlayerInfo& player) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "kit/popup.h"
 #include "model/record_check.h"
@@ -160,6 +161,14 @@ protected:
         return testing::AssertionSuccess();
     }
 
+    /// Taken away, only a thread without the power to override permissions is kept from writing.
+    void setSavesWritable(bool writable) const {
+        using std::filesystem::perms;
+        std::filesystem::permissions(
+            saves(), writable ? perms::owner_write : perms::owner_write | perms::group_write | perms::others_write,
+            writable ? std::filesystem::perm_options::add : std::filesystem::perm_options::remove);
+    }
+
     void visitSettings() {
         tapText("Settings");
         ASSERT_TRUE(waitForScene("code.settingsMenuA"));
@@ -257,17 +266,14 @@ TEST_F(SaveRobustness, ASaveDirectoryThatCannotBeWrittenKeepsTheLastSaveAndThePl
     player().inventory.gold = 250;
     {
         const WithoutOverride asAnyUser;
-        std::filesystem::permissions(saves(),
-                                     std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-                                         std::filesystem::perms::others_write,
-                                     std::filesystem::perm_options::remove);
+        setSavesWritable(false);
         visitSettings();
         ASSERT_TRUE(waitForText("Not Saved"));
         wait(500ms);
         tapText("OK");
         wait(500ms);
         visitSettings();
-        std::filesystem::permissions(saves(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+        setSavesWritable(true);
     }
     EXPECT_TRUE(logged("upLink.dat could not be saved"));
     EXPECT_EQ(contentOfSave(), firstSave);
@@ -275,6 +281,49 @@ TEST_F(SaveRobustness, ASaveDirectoryThatCannotBeWrittenKeepsTheLastSaveAndThePl
 
     visitSettings();
     EXPECT_EQ(savedPlayer().value().inventory.gold, 250);
+}
+
+TEST_F(SaveRobustness, ASavePutRightStaysInItsPlaceWhileTheDiskRefusesItsReplacementAndIsKeptAsideOnceItTakesIt) {
+    nlohmann::json damaged = nlohmann::json::parse(firstSave);
+    damaged["inventory"]["gold"] = -50;
+    const std::string text = damaged.dump();
+    std::ofstream(saves() / model::saveFileName) << text;
+    const std::filesystem::path aside = saves() / "upLink.dat.unreadable1";
+
+    // A folder where the replacement is written first, then a folder that takes no file at all.
+    std::filesystem::create_directory(saves() / "upLink.dat.tmp");
+    Ending ending = runDriver(saves(), "wait 3000\ntap 192 578\nwait 1000\nlook\nquit\n");
+    EXPECT_EQ(ending.errorLinesWith("stays as it was as " + (saves() / model::saveFileName).string()), 1);
+    EXPECT_THAT(ending.output, testing::HasSubstr("Not replaced yet"));
+    EXPECT_EQ(contentOfSave(), text);
+    EXPECT_FALSE(std::filesystem::exists(aside));
+    std::filesystem::remove(saves() / "upLink.dat.tmp");
+    {
+        const WithoutOverride asAnyUser;
+        setSavesWritable(false);
+        launch();
+        ASSERT_TRUE(waitForScene("code.titleScreen"));
+        tap({192, 578});
+        ASSERT_TRUE(waitForText("Not replaced yet"));
+        wait(500ms);
+        tapText("OK");
+        ASSERT_TRUE(waitForScene("code.mainMenu"));
+        visitSettings();
+        ASSERT_TRUE(waitForText("Not Saved")) << "the save point fails too";
+        wait(500ms);
+        tapText("OK");
+        wait(500ms);
+        setSavesWritable(true);
+    }
+    EXPECT_EQ(contentOfSave(), text);
+    EXPECT_FALSE(std::filesystem::exists(aside));
+
+    // Once the disk takes files again, the next save point keeps the original aside before it replaces it.
+    visitSettings();
+    std::ifstream keptFile(aside, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(keptFile), std::istreambuf_iterator<char>()), text);
+    EXPECT_TRUE(saveLoads());
+    EXPECT_EQ(savedPlayer().value().inventory.gold, 0);
 }
 
 TEST_F(SaveRobustness, AFailedSaveIsToldOnceWhenNoPopupIsOpenAndTheNoticeLocksNothing) {

@@ -15,14 +15,6 @@ using namespace std::chrono_literals;
 using enum DungeonKind;
 using Json = nlohmann::json;
 
-std::vector<std::string> everyHintCounter() {
-    std::vector<std::string> keys;
-    for (const Hint hint : allOf<Hint>) {
-        keys.push_back(fmt::format("hintTracker.{}", nameOf(hint)));
-    }
-    return keys;
-}
-
 class Saves : public RecordTest {
 protected:
     /// Moves the record away from its defaults, and uses every form that a field can take.
@@ -163,7 +155,9 @@ TEST_F(Saves, TimesAndSumsBeyondTheLargestCountStillLoad) {
     player.dungeonTimes[normal][1][1] = 48h;
     player.hintTracker[Hint::lootValue].count = 8 * maxCount;
     ASSERT_TRUE(saveFile.savePlayerInfo(player));
-    EXPECT_EQ(bestTime(restart().playerInfo, {normal, 1, 1}), 48h) << logged.back();
+    const StartingPlayer started = restart();
+    EXPECT_EQ(bestTime(started.playerInfo, {normal, 1, 1}), 48h) << logged.back();
+    EXPECT_FALSE(started.repairs) << "the game reads what it wrote";
 }
 
 TEST_F(Saves, WhicheverFileOperationFailsOneWholeRecordRemains) {
@@ -202,13 +196,12 @@ TEST_F(Saves, EachUnusableSaveIsMovedAsideUnderANewName) {
         "{}",
         std::string(100'000, '['),
         patched("remove", "/gameSaveVersion"),
-        patched("remove", "/inventory/equipped/armor/2"),
-        patched("remove", "/tollDungeonList"),
-        patched("replace", "/inventory/equipped/weapon/0/gearLevel", 0),
-        patched("replace", "/inventory/equipped/weapon/0/character", "blue"),
-        patched("add", "/inventory/recipeType/0", "normal"),
-        patched("replace", "/normalDungeonList/0/levels/0/gameSpeed", 0),
-        patched("replace", "/normalDungeonList/0/levels/0/monsters/0", Json::array({"chest", 3, "locked"})),
+        patched("replace", "/gameSaveVersion", "35"),
+        // Formats that no build wrote.
+        patched("replace", "/gameSaveVersion", -1),
+        patched("replace", "/gameSaveVersion", 0),
+        patched("replace", "/gameSaveVersion", 34.5),
+        patched("replace", "/gameSaveVersion", 36),
     };
     for (const std::string& save : saves) {
         const StartingPlayer started = startWith(save);
@@ -220,7 +213,36 @@ TEST_F(Saves, EachUnusableSaveIsMovedAsideUnderANewName) {
     }
 }
 
-TEST_F(Saves, WhatTheGameCanWorkOutOrStartAfreshIsPutRightAndTheRestKept) {
+TEST_F(Saves, AFormatBelowFourStartsAgainWithANoticeAndKeepsTheOldSaveAside) {
+    const std::string old = R"({"gameSaveVersion": 3, "inventory": "of another age"})";
+    const StartingPlayer started = startWith(old);
+    EXPECT_TRUE(started.isNewPlayer);
+    EXPECT_TRUE(started.oldSaveWiped);
+    EXPECT_EQ(started.unreadableKeptAs, "upLink.dat.unreadable1");
+    EXPECT_EQ(files.read("upLink.dat.unreadable1"), old);
+    EXPECT_FALSE(files.exists(saveFileName));
+}
+
+/// Whether every key that `changed` names begins with one of `expected`, and each of those begins one of them.
+testing::AssertionResult namesJust(const std::vector<std::string>& changed, const std::vector<std::string>& expected) {
+    const auto begins = [](const std::string& key, const std::string& start) {
+        return key.starts_with(start) &&
+               (key.size() == start.size() || key[start.size()] == '.' || key[start.size()] == '[');
+    };
+    for (const std::string& key : changed) {
+        if (std::ranges::none_of(expected, [&](const std::string& start) { return begins(key, start); })) {
+            return testing::AssertionFailure() << key << " was not expected to change";
+        }
+    }
+    for (const std::string& start : expected) {
+        if (std::ranges::none_of(changed, [&](const std::string& key) { return begins(key, start); })) {
+            return testing::AssertionFailure() << start << " is not named";
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST_F(Saves, WhatTheGameCanWorkOutOrStartAfreshIsPutRightNamedAndTheRestKept) {
     playForAWhile();
     shrinkDungeonLists();
     const Json original = saved();
@@ -228,22 +250,32 @@ TEST_F(Saves, WhatTheGameCanWorkOutOrStartAfreshIsPutRightAndTheRestKept) {
         const char* operation;
         const char* path;
         Json value;
-        std::vector<std::string> reset;
-        bool derived;
+        std::vector<std::string> changed;
     };
     const Fault faults[] = {
-        {"replace", "/inventory/gold", -50, {"gold"}, false},
-        {"replace", "/inventory/platinum", "plenty", {"platinum"}, false},
-        {"replace", "/stamina", "full", {"stamina"}, false},
-        {"replace", "/soundFxVolume", "loud", {"soundFxVolume"}, false},
-        {"replace", "/tutorials/rock", 7, {"tutorials"}, false},
-        {"replace", "/hintTracker/tries/count", "many", {"hintTracker.tries"}, false},
-        {"replace", "/hintTracker", 7, everyHintCounter(), false},
-        {"replace", "/highestNormalDungeonCompleted", -1, {}, true},
-        {"remove", "/gearLevel", {}, {}, true},
-        {"remove", "/staminaMax", {}, {}, true},
-        {"remove", "/characterGreen", {}, {}, true},
-        {"replace", "/characterRed/armor", 0, {}, true},
+        {"replace", "/inventory/gold", -50, {"inventory.gold"}},
+        {"replace", "/inventory/platinum", "plenty", {"inventory.platinum"}},
+        {"replace", "/stamina", "full", {"stamina"}},
+        {"replace", "/stamina", -100, {"stamina"}},
+        {"replace", "/soundFxVolume", "loud", {"soundFxVolume"}},
+        {"remove", "/soundFxVolume", {}, {"soundFxVolume"}},
+        {"remove", "/starterPackOffered", {}, {"starterPackOffered"}},
+        {"remove", "/name", {}, {"name"}},
+        {"remove", "/staminaTimeStamp", {}, {"staminaTimeStamp"}},
+        {"replace", "/tutorials/dungeon1", "yes", {"tutorials.dungeon1"}},
+        {"replace", "/hintTracker/tries/count", "many", {"hintTracker.tries"}},
+        {"replace", "/hintTracker", 7, {"hintTracker"}},
+        {"replace", "/highestNormalDungeonCompleted", -1, {"highestNormalDungeonCompleted"}},
+        {"remove", "/gearLevel", {}, {"gearLevel"}},
+        {"replace", "/gearLevel", 99999, {"gearLevel"}},
+        {"replace", "/staminaMax", 7, {"staminaMax"}},
+        {"replace", "/staminaBase", 50000, {"staminaBase"}},
+        {"remove", "/characterGreen", {}, {"characterGreen"}},
+        {"replace", "/characterRed/damage", 5000, {"characterRed.damage"}},
+        {"replace", "/inventorySlotsBase", 300'000, {"inventorySlotsBase"}},
+        {"replace", "/inventorySlotsAdditional", 200'000'000, {"inventorySlotsAdditional"}},
+        {"add", "/normalDungeonTimes/stray", 5, {"normalDungeonTimes.stray"}},
+        {"replace", "/tollTime", 1e300, {"tollTime"}},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.path);
@@ -253,21 +285,20 @@ TEST_F(Saves, WhatTheGameCanWorkOutOrStartAfreshIsPutRightAndTheRestKept) {
         const StartingPlayer started = startWith(text);
         ASSERT_FALSE(started.isNewPlayer) << logged.back();
         ASSERT_TRUE(started.repairs);
-        EXPECT_EQ(started.repairs->reset, fault.reset);
-        EXPECT_EQ(started.repairs->derived, fault.derived);
-        EXPECT_EQ(started.mendedKeptAs, "upLink.dat.unreadable1");
+        EXPECT_TRUE(namesJust(started.repairs->changed, fault.changed));
+        ASSERT_TRUE(started.mended);
+        EXPECT_TRUE(started.mended->replaced);
+        EXPECT_EQ(started.mended->originalAt, "upLink.dat.unreadable1");
         EXPECT_EQ(files.read("upLink.dat.unreadable1"), text) << "the save stands aside as it was";
 
         const PlayerInfo& mended = started.playerInfo;
         EXPECT_EQ(findBrokenInvariant(mended), std::nullopt);
-        EXPECT_EQ(mended.name, player.name);
         EXPECT_TRUE(mended.inventory.items == player.inventory.items);
         EXPECT_TRUE(mended.dungeonLists == player.dungeonLists);
         EXPECT_EQ(mended.gearLevel, player.gearLevel);
         EXPECT_TRUE(mended.characters == player.characters);
-        EXPECT_EQ(mended.inventory.gold, fault.reset == std::vector<std::string>{"gold"} ? 0 : player.inventory.gold);
-        EXPECT_EQ(mended.stamina,
-                  fault.reset == std::vector<std::string>{"stamina"} ? player.staminaMax : player.stamina);
+        EXPECT_EQ(mended.staminaMax, player.staminaMax);
+        EXPECT_EQ(mended.dungeonTimes, player.dungeonTimes);
         // The party lost nothing of its progress, even with nothing reached in the list.
         EXPECT_EQ(mended.highestNormalDungeonCompleted, player.highestNormalDungeonCompleted);
 
@@ -275,6 +306,124 @@ TEST_F(Saves, WhatTheGameCanWorkOutOrStartAfreshIsPutRightAndTheRestKept) {
         const StartingPlayer again = restart();
         EXPECT_FALSE(again.repairs);
         EXPECT_TRUE(again.playerInfo == mended);
+    }
+}
+
+TEST_F(Saves, EachSlotCountBeyondItsCapComesDownToTheCap) {
+    for (const auto& [key, slots] :
+         {std::pair{"inventorySlotsBase", 1e8}, std::pair{"inventorySlotsAdditional", 1e9}}) {
+        SCOPED_TRACE(key);
+        files.contents.clear();
+        Json json = saved();
+        json[key] = slots;
+        const PlayerInfo loaded = startWith(json.dump()).playerInfo;
+        EXPECT_EQ(loaded.inventorySlotsBase, key == std::string_view("inventorySlotsBase") ? maxInventorySlotsBase : 5);
+        EXPECT_EQ(loaded.inventorySlotsAdditional,
+                  key == std::string_view("inventorySlotsAdditional") ? PlayerInfo::maxInventorySlotsAdditional : 0);
+    }
+}
+
+TEST_F(Saves, OneBadEntryCostsThatEntryAlone) {
+    playForAWhile();
+    shrinkDungeonLists();
+    const Json original = saved();
+    const std::string_view firstLevel = "/normalDungeonList/0/levels/0";
+    struct Fault {
+        std::string path;
+        Json value;
+        std::vector<std::string> changed;
+    };
+    const Fault faults[] = {
+        {"/inventory/items/1/gearLevel", "high", {"inventory.items"}},
+        {"/inventory/recipeQuality/0", 0, {"inventory.recipe", "inventory.recipeType", "inventory.recipeQuality"}},
+        {"/inventory/equipped/armor/1", original["inventory"]["equipped"]["weapon"][1], {"inventory.equipped.armor"}},
+        {"/name", "Bad\uFFFF", {"name"}},
+        {"/tollDungeonList", nullptr, {"tollDungeonList"}},
+        {"/normalDungeonList/0/dungeon/status", "bogus", {"normalDungeonList[1].dungeon.status"}},
+        {std::string(firstLevel) + "/staminaCost", -50, {"normalDungeonList[1].levels[1].staminaCost"}},
+        {std::string(firstLevel) + "/monsters/0",
+         Json::array({"noSuchMonster"}),
+         {"normalDungeonList[1].levels[1].monsters"}},
+        {std::string(firstLevel) + "/monsters",
+         Json::parse(R"([[], ["end"]])"),
+         {"normalDungeonList[1].levels[1].monsters"}},
+        {std::string(firstLevel) + "/status", "bogus", {"normalDungeonList[1].levels[1].status"}},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.path);
+        files.contents.clear();
+        Json damaged = original;
+        damaged[Json::json_pointer(fault.path)] = fault.value;
+        std::string text = damaged.dump();
+        // A byte that is not UTF-8, which the JSON writer cannot write.
+        if (const std::size_t mark = text.find("\xEF\xBF\xBF"); mark != std::string::npos) {
+            text.replace(mark, 3, "\xFF");
+        }
+        const StartingPlayer started = startWith(text);
+        ASSERT_FALSE(started.isNewPlayer) << logged.back();
+        ASSERT_TRUE(started.repairs);
+        EXPECT_TRUE(namesJust(started.repairs->changed, fault.changed));
+        const PlayerInfo& mended = started.playerInfo;
+        EXPECT_EQ(findBrokenInvariant(mended), std::nullopt);
+        EXPECT_EQ(mended.inventory.gold, player.inventory.gold);
+        EXPECT_EQ(mended.dungeonTimes, player.dungeonTimes);
+        EXPECT_EQ(mended.dungeonLists[normal].front().dungeon.status, ProgressStatus::clear) << "its status is kept";
+        EXPECT_FALSE(hasChest(mended.dungeonLists[normal].front().levels[2])) << "its chest stays won";
+        EXPECT_FALSE(restart().repairs);
+    }
+}
+
+TEST_F(Saves, AParkedInventoryWithAnUnreadableSlotIsKeptAndGivenBackWithANewItemThere) {
+    player.inventorySave = Inventory{.gold = 11, .equipped = player.inventory.equipped};
+    Json json = saved();
+    json["inventorySave"]["equipped"]["item"][0] = 7;
+    const StartingPlayer started = startWith(json.dump());
+    ASSERT_FALSE(started.isNewPlayer) << logged.back();
+    ASSERT_TRUE(started.repairs);
+    EXPECT_TRUE(namesJust(started.repairs->changed, {"inventorySave.equipped.item[1]"}));
+    EXPECT_EQ(started.playerInfo.inventory.gold, 11) << "the lesson that was running is given up";
+    EXPECT_EQ(findBrokenInvariant(started.playerInfo), std::nullopt);
+}
+
+TEST_F(Saves, ALevelThatWouldBeWonAtOnceIsBuiltAgainFromTheContent) {
+    const DungeonLevel content = dungeon(normal, 1).levels[0];
+    for (const Json& monsters : {Json::parse(R"([["noSuchMonster"], ["end"]])"), Json::parse(R"([[], ["end"]])"),
+                                 Json::parse(R"([["end"]])")}) {
+        SCOPED_TRACE(monsters.dump());
+        files.contents.clear();
+        Json json = saved();
+        json["normalDungeonList"][0]["levels"][0]["monsters"] = monsters;
+        const StartingPlayer started = startWith(json.dump());
+        ASSERT_FALSE(started.isNewPlayer);
+        ASSERT_TRUE(started.repairs);
+        EXPECT_TRUE(findLevel(started.playerInfo, {normal, 1, 1})->monsters == content.monsters);
+    }
+}
+
+TEST_F(Saves, APutRightSaveThatCannotBeWrittenStaysInItsPlaceUntilAWriteSucceeds) {
+    Json json = saved();
+    json["inventory"]["gold"] = -50;
+    const std::string text = json.dump();
+    // The write beside it, the move aside and the move in can each fail.
+    for (int operations = 0; operations < 3; ++operations) {
+        SCOPED_TRACE(operations);
+        files.contents.clear();
+        files.contents[saveFileName] = text;
+        files.failAfter(operations);
+        const StartingPlayer started = restart();
+        files.recover();
+        ASSERT_TRUE(started.mended);
+        EXPECT_FALSE(started.mended->replaced);
+        EXPECT_EQ(started.mended->originalAt, saveFileName);
+        EXPECT_EQ(files.read(saveFileName), text) << "the save stays as it was";
+
+        // A save point that fails keeps it in place too; the next one that works keeps it aside first.
+        files.failAfter(0);
+        EXPECT_FALSE(saveFile.savePlayerInfo(started.playerInfo));
+        EXPECT_EQ(files.read(saveFileName), text);
+        EXPECT_TRUE(saveFile.savePlayerInfo(started.playerInfo));
+        EXPECT_EQ(files.read("upLink.dat.unreadable1"), text);
+        EXPECT_EQ(restart().playerInfo.inventory.gold, 0);
     }
 }
 
@@ -313,14 +462,6 @@ TEST_F(Saves, ASaveOfAnotherLanguageKeepsItsProgressAndItsListsSlide) {
     }
 }
 
-TEST_F(Saves, MoreSlotsThanTheShopGrantsComeDownToItsMost) {
-    player.inventorySlotsAdditional = 1'000'000;
-    ASSERT_TRUE(saveFile.savePlayerInfo(player));
-    const StartingPlayer started = restart();
-    EXPECT_EQ(started.playerInfo.inventorySlotsAdditional, PlayerInfo::maxInventorySlotsAdditional);
-    EXPECT_FALSE(started.repairs) << "the player is owed nothing for it";
-}
-
 TEST_F(Saves, ASaveThatCanBeNeitherReadNorMovedIsNotOverwritten) {
     files.readsFail = true;
     files.failAfter(0, true);
@@ -333,12 +474,6 @@ TEST_F(Saves, ASaveThatCanBeNeitherReadNorMovedIsNotOverwritten) {
     EXPECT_TRUE(saveFile.savePlayerInfo(player));
     EXPECT_EQ(files.contents.at("upLink.dat.unreadable1"), "precious");
     EXPECT_EQ(files.contents.size(), 2U);
-}
-
-TEST_F(Saves, AFormatBelowFourStartsAgainWithANotice) {
-    const StartingPlayer started = startWith(R"({"gameSaveVersion": 3, "inventory": "of another age"})");
-    EXPECT_TRUE(started.isNewPlayer);
-    EXPECT_TRUE(started.oldSaveWiped);
 }
 
 TEST_F(Saves, Format34KeepsItsProgressAndTakesTodaysContent) {
@@ -401,7 +536,7 @@ TEST_F(Saves, AMuchOlderFormatGetsWhatLaterOnesIntroduced) {
     EXPECT_TRUE(restart().playerInfo == migrated);
 }
 
-TEST_F(Saves, AnEmptyEntryEndsALevelLikeTheEndMark) {
+TEST_F(Saves, AnEmptyEntryEndsALevelLikeTheEndMarkAndIsTold) {
     Json json = saved();
     json["normalDungeonList"][0]["levels"][0]["monsters"] = Json::parse(R"([["wasp"], [], ["spider"]])");
     const StartingPlayer started = startWith(json.dump());
@@ -409,6 +544,9 @@ TEST_F(Saves, AnEmptyEntryEndsALevelLikeTheEndMark) {
     const DungeonLevel& level = *findLevel(started.playerInfo, {normal, 1, 1});
     EXPECT_EQ(level.monsters.size(), 1U);
     EXPECT_EQ(level.battles, 1);
+    ASSERT_TRUE(started.repairs);
+    EXPECT_TRUE(namesJust(started.repairs->changed,
+                          {"normalDungeonList[1].levels[1].monsters", "normalDungeonList[1].levels[1].battles"}));
 }
 
 TEST_F(Saves, BestTimesAlsoLoadFromListsWithGaps) {
@@ -441,9 +579,11 @@ TEST_F(Saves, AMutatedSaveIsEitherRefusedOrPlayable) {
         mutated["gameSaveVersion"] = random.between(34, 35);
         mutated[path] = junk[random.between(1, static_cast<int>(junk.size())) - 1];
         SCOPED_TRACE(path.to_string() + " = " + mutated[path].dump());
-        const DecodedSave decoded = decodePlayerInfo(mutated.dump(), tuning);
-        if (const auto* record = std::get_if<PlayerInfo>(&decoded)) {
+        SaveReading reading;
+        DecodedSave decoded = decodePlayerInfo(mutated.dump(), tuning, &reading);
+        if (auto* record = std::get_if<PlayerInfo>(&decoded)) {
             ++accepted;
+            completeLoadedRecord(*record, reading, catalogues, tuning, log);
             expectPlayable(*record);
         }
     }

@@ -7,6 +7,7 @@
 
 #include "bot/campaign/campaign.h"
 #include "drive/temporary_directory.h"
+#include "model/record_check.h"
 #include "model/save/save_file.h"
 
 namespace monkey {
@@ -59,20 +60,25 @@ TEST(FromAPlayedSave, NothingBreaksOnAPhoneOrTheDesktop) {
     }
 }
 
-TEST(FromAPlayedSave, AStaleRecordIsCaughtAtTheNextSave) {
+TEST(FromAPlayedSave, AStaleRecordIsPutRightAsItLoadsAndKeptAside) {
     drive::TemporaryDirectory saves;
     expectSound(Monkey(share(platform::SystemOs::win, 13, saves.path())).run());
+    drive::DriverOptions options;
+    options.game.saveDirectory = saves.path();
+    std::string stale;
     {
-        drive::DriverOptions options;
-        options.game.saveDirectory = saves.path();
         drive::Driver game(options);
         model::SaveFile& saveFile = game.app().ui().saveFile;
         model::PlayerInfo record = saveFile.loadTable(model::saveFileName).value();
         ++record.gearLevel;
         ASSERT_TRUE(saveFile.saveTable(record, model::saveFileName));
+        stale = game.app().ui().services.files.read(model::saveFileName).value();
     }
-    const MonkeyReport report = Monkey(share(platform::SystemOs::win, 13, saves.path())).run();
-    EXPECT_THAT(report.fault.value_or(""), testing::HasSubstr("saving a broken record: gearLevel"));
+    drive::Driver game(options);
+    game.app().start({});
+    game.wait(1s);
+    EXPECT_EQ(model::findBrokenInvariant(game.app().ui().playerInfo), std::nullopt);
+    EXPECT_EQ(game.app().ui().services.files.read("upLink.dat.unreadable1"), stale);
 }
 
 }  // namespace

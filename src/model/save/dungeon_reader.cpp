@@ -1,13 +1,15 @@
 #include <charconv>
 #include <cmath>
 
+#include "model/record_check.h"
 #include "model/save/section_readers.h"
 
 namespace model {
 namespace {
 
+/// A time beyond any clock is brought to the longest one.
 Milliseconds readMilliseconds(const JsonValue& json) {
-    return Milliseconds(std::llround(json.asNumber(JsonValue::longestTime)));
+    return Milliseconds(std::llround(std::clamp(json.asNumber(HUGE_VAL), 0.0, JsonValue::longestTime)));
 }
 
 bool beginsWith(const JsonValue& wave, std::string_view word) {
@@ -51,16 +53,6 @@ DungeonLevel readStatusAndTries(const JsonValue& json) {
     return {.status = json["status"].asEnum<ProgressStatus>(), .tries = tries ? tries->asInt() : 0};
 }
 
-DungeonLevel readLevelProgress(const JsonValue& json) {
-    DungeonLevel level = readStatusAndTries(json);
-    for (const JsonValue& wave : json["monsters"].elements()) {
-        if (beginsWith(wave, "chest")) {
-            level.monsters.emplace_back(ChestWave{});
-        }
-    }
-    return level;
-}
-
 DungeonLevel readLevel(const JsonValue& json) {
     DungeonLevel level = readStatusAndTries(json);
     level.id = readLevelId(json["id"]);
@@ -94,29 +86,82 @@ double readModifier(const std::optional<JsonValue>& json) {
     return json ? json->asNumber() : 1;
 }
 
-/// A table keyed by whole numbers: an object whose keys spell them, or a list with nulls in the gaps.
+/// A table keyed by whole numbers: an object whose keys spell them, or a list with nulls in the gaps. An entry that
+/// cannot be read is left out.
 template <typename Read>
-auto readNumberedTable(const JsonValue& json, Read read) {
-    std::map<int, std::invoke_result_t<Read, const JsonValue&>> table;
-    int number = 0;
+auto readNumberedTable(const JsonValue& json, SaveReading& reading, Read read) {
+    std::map<int, std::invoke_result_t<Read, const JsonValue&, SaveReading&>> table;
     if (json.isList()) {
+        int number = 0;
         for (const JsonValue& element : json.elements()) {
             ++number;
             if (!element.isNull()) {
-                table[number] = read(element);
+                attempt(reading, [&] { table[number] = read(element, reading); });
             }
         }
         return table;
     }
     for (const auto& [key, value] : json.members()) {
-        const char* keyEnd = key.data() + key.size();
-        if (const auto [end, error] = std::from_chars(key.data(), keyEnd, number);
-            error != std::errc{} || end != keyEnd) {
-            value.fail("is not keyed by a number");
-        }
-        table[number] = read(value);
+        attempt(reading, [&] {
+            int number = 0;
+            const char* keyEnd = key.data() + key.size();
+            if (const auto [end, error] = std::from_chars(key.data(), keyEnd, number);
+                error != std::errc{} || end != keyEnd || number < 1) {
+                value.fail("is not keyed by a number");
+            }
+            table[number] = read(value, reading);
+        });
     }
     return table;
+}
+
+/// What of a level's progress reads; a level whose chest cannot be told keeps it.
+DungeonLevel readLevelProgressLeniently(const JsonValue& json, SaveReading& reading) {
+    DungeonLevel level;
+    attempt(reading, [&] { level.status = json["status"].asEnum<ProgressStatus>(); });
+    attempt(reading, [&] {
+        if (const std::optional<JsonValue> tries = json.find("tries")) {
+            level.tries = count(*tries);
+        }
+    });
+    // The note of the last win, which the loot-drop screen may still be owed.
+    attempt(reading, [&] {
+        if (const std::optional<JsonValue> id = json.find("id")) {
+            level.id = readLevelId(*id);
+        }
+    });
+    bool chestKnown = attempt(reading, [&] {
+        for (const JsonValue& wave : json["monsters"].elements()) {
+            if (beginsWith(wave, "chest")) {
+                level.monsters.emplace_back(ChestWave{});
+            }
+        }
+    });
+    if (!chestKnown) {
+        level.monsters = {ChestWave{}};
+    }
+    return level;
+}
+
+/// What a migration would keep of a dungeon that cannot be played; throws when not even its number reads.
+DungeonEntry readProgressLeniently(const JsonValue& json, SaveReading& reading) {
+    DungeonEntry entry;
+    const JsonValue info = json["dungeon"];
+    entry.dungeon.index = info["index"].asInt();
+    std::vector<JsonValue> levels;
+    attempt(reading, [&] { levels = json["levels"].elements(); });
+    for (const JsonValue& level : levels) {
+        entry.levels.push_back(readLevelProgressLeniently(level, reading));
+    }
+    if (!attempt(reading, [&] { entry.dungeon.status = info["status"].asEnum<ProgressStatus>(); })) {
+        // What its levels show.
+        const auto clear = [](const DungeonLevel& level) { return level.status == ProgressStatus::clear; };
+        const auto isNew = [](const DungeonLevel& level) { return level.status == ProgressStatus::fresh; };
+        entry.dungeon.status = !entry.levels.empty() && std::ranges::all_of(entry.levels, clear) ? ProgressStatus::clear
+                               : std::ranges::all_of(entry.levels, isNew)                        ? ProgressStatus::fresh
+                                                                          : ProgressStatus::entered;
+    }
+    return entry;
 }
 
 }  // namespace
@@ -151,16 +196,37 @@ DungeonEntry readDungeon(const JsonValue& json) {
     return entry;
 }
 
-DungeonEntry readDungeonProgress(const JsonValue& json) {
-    DungeonEntry entry;
-    entry.dungeon.index = json["dungeon"]["index"].asInt();
-    entry.dungeon.status = json["dungeon"]["status"].asEnum<ProgressStatus>();
-    entry.levels = json["levels"].listOf(readLevelProgress);
-    return entry;
+DungeonList readDungeonList(const JsonValue& json, DungeonKind kind, SaveReading& reading) {
+    DungeonList list;
+    std::vector<JsonValue> entries;
+    attempt(reading, [&] { entries = json.elements(); });
+    for (const JsonValue& entryJson : entries) {
+        const int position = static_cast<int>(list.size()) + 1;
+        std::optional<DungeonEntry> entry;
+        if (attempt(reading, [&] { entry = readDungeon(entryJson); })) {
+            for (DungeonLevel& level : entry->levels) {
+                level.id.dungeonIndex = position;
+            }
+            if (const std::optional<std::string> fault = findUnplayableDungeon(kind, *entry, position)) {
+                reading.reasons.push_back(*fault);
+                entry.reset();
+            }
+        }
+        if (entry) {
+            list.push_back(*std::move(entry));
+        } else if (attempt(reading, [&] { entry = readProgressLeniently(entryJson, reading); })) {
+            reading.dungeonsToRebuild.emplace_back(kind, list.size());
+            list.push_back(*std::move(entry));
+        }
+    }
+    return list;
 }
 
-DungeonTimes readDungeonTimes(const JsonValue& json) {
-    return readNumberedTable(json, [](const JsonValue& levels) { return readNumberedTable(levels, readMilliseconds); });
+DungeonTimes readDungeonTimes(const JsonValue& json, SaveReading& reading) {
+    return readNumberedTable(json, reading, [](const JsonValue& levels, SaveReading& inner) {
+        return readNumberedTable(levels, inner,
+                                 [](const JsonValue& time, SaveReading&) { return readMilliseconds(time); });
+    });
 }
 
 }  // namespace model

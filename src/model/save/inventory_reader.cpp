@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include "model/record_check.h"
 #include "model/save/section_readers.h"
 
 namespace model {
@@ -64,15 +67,40 @@ InventoryItem readItem(const JsonValue& json) {
     return item;
 }
 
-/// The saved `recipe` count only repeats the length of the two lists.
-std::vector<UnopenedRecipe> readRecipes(const JsonValue& inventory) {
-    const std::vector<JsonValue> types = inventory["recipeType"].elements();
-    const std::vector<JsonValue> qualities = inventory["recipeQuality"].elements(types.size());
+/// The saved `recipe` count only repeats the length of the two lists; a recipe that is not whole in both is left out.
+std::vector<UnopenedRecipe> readRecipes(const JsonValue& inventory, SaveReading& reading) {
+    std::vector<JsonValue> types;
+    std::vector<JsonValue> qualities;
+    attempt(reading, [&] { types = inventory["recipeType"].elements(); });
+    attempt(reading, [&] { qualities = inventory["recipeQuality"].elements(); });
+    if (types.size() != qualities.size()) {
+        reading.reasons.emplace_back("the recipes' kinds and qualities differ in number");
+    }
     std::vector<UnopenedRecipe> recipes;
-    for (std::size_t index = 0; index < types.size(); ++index) {
-        recipes.push_back({.type = types[index].asEnum<DungeonKind>(), .quality = qualities[index].asInt()});
+    for (std::size_t index = 0; index < std::min(types.size(), qualities.size()); ++index) {
+        attempt(reading, [&] {
+            const UnopenedRecipe recipe{.type = types[index].asEnum<DungeonKind>(),
+                                        .quality = qualities[index].asInt()};
+            if (recipe.quality < 1) {
+                qualities[index].fail("is no quality");
+            }
+            recipes.push_back(recipe);
+        });
     }
     return recipes;
+}
+
+/// An item that reads and that the rules can use.
+std::optional<InventoryItem> readUsableItem(const JsonValue& json, SaveReading& reading) {
+    std::optional<InventoryItem> item;
+    attempt(reading, [&] {
+        InventoryItem read = readItem(json);
+        if (const std::optional<std::string> fault = findUnusableItem(read)) {
+            json.fail(*fault);
+        }
+        item = std::move(read);
+    });
+    return item;
 }
 
 }  // namespace
@@ -85,35 +113,39 @@ HitPattern readHitPattern(const JsonValue& json) {
     return *std::move(pattern);
 }
 
-Inventory readInventory(const JsonValue& json, SaveRepairs& repairs) {
+Inventory readInventory(const JsonValue& json, SaveReading& reading) {
     Inventory inventory;
-    inventory.recipes = readRecipes(json);
-    inventory.items = json["items"].listOf(readItem);
+    inventory.recipes = readRecipes(json, reading);
+    std::vector<JsonValue> items;
+    attempt(reading, [&] { items = json["items"].elements(); });
+    for (const JsonValue& entry : items) {
+        if (std::optional<InventoryItem> item = readUsableItem(entry, reading)) {
+            inventory.items.push_back(*std::move(item));
+        }
+    }
     for (const LootDrop counter : allOf<LootDrop>) {
         if (const auto member = counterMember(counter)) {
-            readOrReset(json, nameOf(counter), inventory.*member, &JsonValue::asInt, repairs, notNegative, false);
+            readOrReset(json, nameOf(counter), inventory.*member, count, reading);
         }
     }
     for (const GearType type : allOf<GearType>) {
-        const std::vector<JsonValue> worn = json["equipped"][nameOf(type)].elements(allOf<Raider>.size());
+        std::vector<JsonValue> worn;
+        attempt(reading, [&] { worn = json["equipped"][nameOf(type)].elements(); });
         for (const Raider raider : allOf<Raider>) {
-            inventory.equipped[type][raider] = readItem(worn[numberOf(raider) - 1]);
+            const auto position = static_cast<std::size_t>(numberOf(raider) - 1);
+            std::optional<InventoryItem> item;
+            if (position < worn.size()) {
+                item = readUsableItem(worn[position], reading);
+            }
+            if (item && categoryOf(item->type, item->character) == categoryOf(type, raider)) {
+                inventory.equipped[type][raider] = *std::move(item);
+            } else {
+                reading.reasons.push_back(
+                    fmt::format("the {} {} slot holds no fitting item", nameOf(raider), nameOf(type)));
+            }
         }
     }
     return inventory;
-}
-
-CharacterStats readStats(const JsonValue& json) {
-    return {
-        .health = json["health"].asNumber(),
-        .stamina = json["stamina"].asNumber(),
-        .armor = json["armor"].asNumber(),
-        .strength = json["strength"].asNumber(),
-        .damage = json["damage"].asNumber(),
-        .damageAdd = json["damageAdd"].asNumber(),
-        .damageCombo = json["damageCombo"].asNumber(),
-        .hitPattern = readHitPattern(json["hitPattern"]),
-    };
 }
 
 }  // namespace model

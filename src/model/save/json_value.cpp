@@ -110,3 +110,60 @@ std::vector<JsonValue> JsonValue::elements(std::size_t count) const {
 }
 
 }  // namespace model
+
+namespace model {
+namespace {
+
+/// The length of the UTF-8 sequence that starts with this byte, and the range of its second byte; 0 for a byte that
+/// starts none.
+struct SequenceStart {
+    int length = 0;
+    int low = 0x80;
+    int high = 0xbf;
+};
+
+SequenceStart sequenceStart(unsigned char lead) {
+    if (lead < 0x80) {
+        return {.length = 1};
+    }
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        return {.length = 2};
+    }
+    if (lead >= 0xe0 && lead <= 0xef) {
+        return {.length = 3, .low = lead == 0xe0 ? 0xa0 : 0x80, .high = lead == 0xed ? 0x9f : 0xbf};
+    }
+    if (lead >= 0xf0 && lead <= 0xf4) {
+        return {.length = 4, .low = lead == 0xf0 ? 0x90 : 0x80, .high = lead == 0xf4 ? 0x8f : 0xbf};
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string replaceInvalidUtf8(std::string_view text, std::string_view replacement) {
+    std::string result;
+    result.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const SequenceStart start = sequenceStart(static_cast<unsigned char>(text[at]));
+        std::size_t good = start.length == 0 ? 0 : 1;
+        while (good > 0 && good < static_cast<std::size_t>(start.length) && at + good < text.size()) {
+            const auto next = static_cast<unsigned char>(text[at + good]);
+            const bool fits = good == 1 ? next >= start.low && next <= start.high : next >= 0x80 && next <= 0xbf;
+            if (!fits) {
+                break;
+            }
+            ++good;
+        }
+        if (start.length > 0 && good == static_cast<std::size_t>(start.length)) {
+            result.append(text.substr(at, good));
+            at += good;
+        } else {
+            result.append(replacement);
+            at += std::max<std::size_t>(good, 1);
+        }
+    }
+    return result;
+}
+
+}  // namespace model

@@ -78,3 +78,11 @@ private:
 };
 
 }  // namespace model
+
+namespace model {
+
+/// The text with each stretch of bytes that is not UTF-8 replaced by `replacement`, as a writer that replaces them
+/// does: a lead byte without its due continuation is one stretch, and the byte that broke it is looked at again.
+[[nodiscard]] std::string replaceInvalidUtf8(std::string_view text, std::string_view replacement);
+
+}  // namespace model

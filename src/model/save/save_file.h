@@ -16,30 +16,42 @@ namespace model {
 inline constexpr const char* saveFileName = "upLink.dat";
 
 struct LoadedPlayer {
-    std::optional<PlayerInfo> record;  ///< Nothing: a new player. Otherwise it may still need `migrateSaveData`.
-    bool oldSaveWiped = false;         ///< There was a save, but of a format too old to keep.
+    std::optional<PlayerInfo> record;  ///< Nothing: a new player. Otherwise it still needs `completeLoadedRecord`.
+    /// What the file held, for comparing with what the game will write; the file itself is still in its place.
+    nlohmann::json held;
+    SaveReading reading;
+    bool oldSaveWiped = false;  ///< There was a save, but of a format too old to keep.
     /// The flags of that old save, which still stand for the achievements it earned.
     std::optional<Tutorials> wipedTutorials;
-    /// A save that could not be read or used stays under this name, untouched.
+    /// A save that could not be read or used, or was too old, stays under this name, untouched.
     std::optional<std::string> unreadableKeptAs;
-    /// The record came from a save that had to be put right, and that save stands aside as it was.
-    std::optional<SaveRepairs> repairs;
-    std::optional<std::string> mendedKeptAs;
+};
+
+/// Where a save that had to be put right stands after `keepOriginalAndSave`.
+struct KeptOriginal {
+    /// The name under which the save stands as it was; `saveFileName` when it could not be moved.
+    std::string originalAt;
+    /// The record put right is in its place.
+    bool replaced = false;
+    /// Why not, in a few words.
+    std::string fault;
 };
 
 /// Something that the player has to hear of, since it costs or risks progress.
 struct SaveTrouble {
     enum class Kind {
         setAside,    ///< The save could not be read or used, and a new player starts.
-        mended,      ///< The save had faults that the game put right; it stands aside as it was.
+        mended,      ///< The game put the save right; it stands aside as it was, or in its place when that failed.
         notSaved,    ///< The record did not reach the disk; the previous save is whole.
         savedAgain,  ///< A save reached the disk after one that had not: nothing is at risk any more.
     };
     Kind kind = Kind::notSaved;
     /// The name under which the unreadable save is kept, or the file that could not be written.
     std::string fileName;
-    /// Why, in a few words.
+    /// Why, in a few words; for a mended save, every key that changed.
     std::string reason;
+    /// A mended save: the record put right took its place.
+    bool replaced = false;
 };
 
 class SaveFile {
@@ -47,8 +59,8 @@ public:
     SaveFile(platform::Files& files, const Tuning& tuning, const base::Log& log)
         : files_(files), tuning_(tuning), log_(log) {}
 
-    /// A save that cannot be read or used is moved to "upLink.dat.unreadable1", or the next free number. So is one
-    /// that the game has to put right; `saveMended` then puts the record in its place.
+    /// A save that cannot be read or used, or is too old to keep, is moved to "upLink.dat.unreadable1", or the next
+    /// free number. A usable one stays in its place.
     [[nodiscard]] LoadedPlayer loadPlayerData();
 
     /// Hears of every save that is set aside, of every save point that fails, and of the first that works again.
@@ -56,9 +68,14 @@ public:
         troubleListener_ = std::move(listener);
     }
 
-    /// After a load that put the save right and moved it aside: writes the record, once it is playable, in its place,
-    /// so that closing the game before its first save point loses nothing.
-    void saveMended(const PlayerInfo& player);
+    /// For a save that had to be put right: writes the record beside it, then moves the save aside and the record
+    /// into its place. Whatever fails, "upLink.dat" holds the save as it was or the whole record; while it still
+    /// holds the save, every later save point keeps it aside the same way before it replaces it.
+    /// Reports it as `mended`, with every changed key.
+    KeptOriginal keepOriginalAndSave(const PlayerInfo& player, const SaveRepairs& repairs);
+
+    /// For a save that read but cannot be played after all: moves it aside as `loadPlayerData` does an unusable one.
+    [[nodiscard]] LoadedPlayer setAside(const std::string& reason);
 
     /// Does nothing while `disableSaves` is set. False when the record did not reach the disk; the previous save is
     /// then whole, and the game carries on and tries again at its next save point.
@@ -71,7 +88,8 @@ public:
     [[nodiscard]] std::optional<PlayerInfo> loadTable(const std::string& fileName) const;
 
 private:
-    [[nodiscard]] LoadedPlayer mend(PlayerInfo record, SaveRepairs repairs);
+    [[nodiscard]] KeptOriginal replaceKeepingOriginal(const PlayerInfo& player);
+    [[nodiscard]] std::string unusedAsideName() const;
     /// The name under which the unusable save now stands.
     [[nodiscard]] std::string moveUnusableSaveAside();
     void report(const SaveTrouble& trouble) const;
@@ -79,10 +97,9 @@ private:
     platform::Files& files_;
     const Tuning& tuning_;
     const base::Log& log_;
-    bool unusableSaveInPlace_ = false;  ///< Nothing is saved until it is out of the way.
+    /// The file in place is a save that is owed a copy before anything replaces it.
+    bool originalInPlace_ = false;
     bool lastSaveFailed_ = false;
-    /// Where a save that was put right stands, until the record put right is in its place.
-    std::optional<std::string> mendedAside_;
     std::function<void(const SaveTrouble&)> troubleListener_;
 };
 

@@ -1,8 +1,10 @@
 // The player record and the version file as JSON text.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -26,22 +28,41 @@ struct UnusableSave {
 
 using DecodedSave = std::variant<PlayerInfo, OutdatedSave, UnusableSave>;
 
-/// What a usable save held that the game had to put right as it read it.
-struct SaveRepairs {
-    /// The keys of fields that held something unusable, and now hold a new player's value.
-    std::vector<std::string> reset;
-    /// The values that follow from the worn gear or the dungeon lists were missing or unusable, and were worked out
-    /// again.
-    bool derived = false;
-
-    [[nodiscard]] bool any() const { return derived || !reset.empty(); }
+/// What the readers met in a usable save that they could not take as it stood. Whether anything changed is decided
+/// by comparing the record with the file (`findChangedKeys`); this only says why, and what is left to rebuild.
+struct SaveReading {
+    /// A sentence for each value that was left out, started afresh or brought into range.
+    std::vector<std::string> reasons;
+    /// Cached dungeons of which only the progress could be read, by kind and list position from 0: they have to be
+    /// built again from the content (`completeLoadedRecord`).
+    std::vector<std::pair<DungeonKind, std::size_t>> dungeonsToRebuild;
+    /// The file held bytes that are not UTF-8; they were read as the writer writes them.
+    bool hadInvalidText = false;
 };
 
-/// Takes any text. Fields that a save may lack get a new player's values, except tutorial flags, which stay absent.
-/// A field of the wrong kind or out of range that has such a value takes it too, and the values that follow from
-/// the worn gear are worked out where they are unusable; `repairs` hears of both. A record of an older format keeps
-/// its number, holds only the progress of its cached dungeons and no stats, and has to go through `migrateSaveData`.
-[[nodiscard]] DecodedSave decodePlayerInfo(std::string_view text, const Tuning& tuning, SaveRepairs* repairs = nullptr);
+/// A save that the game put right as it read it.
+struct SaveRepairs {
+    /// Every key whose value, as the game writes the record, differs from what the file held, such as
+    /// "inventory.gold" or "tutorials.dungeon1"; a list that changed length is named as a whole.
+    std::vector<std::string> changed;
+    std::vector<std::string> reasons;
+};
+
+/// Takes any text. A save of the current format is read entry by entry: what cannot be read takes a new player's
+/// value, is left out, is brought into range, or (a cached dungeon, an empty gear slot) is left for
+/// `completeLoadedRecord` to build again; `reading` hears why. A record of an older format keeps its number, holds
+/// only the progress of its cached dungeons and no stats, and has to go through `migrateSaveData`.
+[[nodiscard]] DecodedSave decodePlayerInfo(std::string_view text, const Tuning& tuning, SaveReading* reading = nullptr);
+
+/// The file's text as JSON for comparing with what the game writes: bytes that are not UTF-8 stand as a character
+/// that the writer never writes, so that they always count as changed.
+[[nodiscard]] nlohmann::json heldJson(std::string_view text);
+
+/// The keys at which what the game writes from `player` differs from `held`. Numbers compare by value, a null
+/// counts as absent, an empty list as an empty object and a list with gaps as the object keyed by its positions.
+/// A save of an older format is compared only at what it held, and not at what its migration rebuilds.
+[[nodiscard]] std::vector<std::string> findChangedKeys(const nlohmann::json& held, const PlayerInfo& player,
+                                                       bool olderFormat);
 
 /// Takes any text, and leaves out every entry that is not [number, boolean, number].
 [[nodiscard]] VersionTable decodeVersionFile(std::string_view text);

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -6,6 +8,7 @@
 #include "model/formulas.h"
 #include "model/new_record.h"
 #include "model/record_check.h"
+#include "model/save/json_value.h"
 #include "model/save/save_format.h"
 #include "model/save/save_keys.h"
 #include "model/save/section_readers.h"
@@ -25,8 +28,9 @@ void readIfPresent(const JsonValue& json, std::string_view key, T& field, Read r
     }
 }
 
+/// A time beyond any clock is brought to the longest one, and one before the clock's start to its start.
 Seconds readSeconds(const JsonValue& json) {
-    return Seconds(std::llround(json.asNumber(JsonValue::longestTime)));
+    return Seconds(std::llround(std::clamp(json.asNumber(HUGE_VAL), 0.0, JsonValue::longestTime)));
 }
 
 WallTime readWallTime(const JsonValue& json) {
@@ -40,23 +44,27 @@ std::optional<WallTime> readOptionalTime(const JsonValue& json) {
 }
 
 double readVolume(const JsonValue& json) {
-    return std::clamp(json.asNumber(), 0.0, 1.0);
+    return std::clamp(json.asNumber(HUGE_VAL), 0.0, 1.0);
 }
 
 NotificationConsent readConsent(const JsonValue& json) {
     if (json.isBool()) {
         return json.asBool() ? NotificationConsent::allowed : NotificationConsent::offerNotification;
     }
-    return json.asText() == "offerPurchase" ? NotificationConsent::offerPurchase
-                                            : NotificationConsent::offerNotification;
+    const std::string word = json.asText();
+    if (word != "offerPurchase" && word != "offerNotification") {
+        json.fail("is an unknown word");
+    }
+    return word == "offerPurchase" ? NotificationConsent::offerPurchase : NotificationConsent::offerNotification;
 }
 
 /// A malformed entry counts as none: it came off the network, and is no reason to give up a save that recorded it.
 std::optional<VersionEntry> findVersionEntry(const JsonValue& json, std::string_view key) {
     try {
         const std::vector<JsonValue> parts = json[key].elements(3);
-        return VersionEntry{
-            .number = parts[0].asNumber(), .updateRequired = parts[1].asBool(), .grace = readSeconds(parts[2])};
+        return VersionEntry{.number = parts[0].asNumber(),
+                            .updateRequired = parts[1].asBool(),
+                            .grace = Seconds(std::llround(parts[2].asNumber(JsonValue::longestTime)))};
     } catch (const JsonError&) {
         return std::nullopt;
     }
@@ -89,103 +97,126 @@ TutorialState readTutorialState(const std::optional<JsonValue>& json) {
     return json->asBool() ? TutorialState::done : TutorialState::pending;
 }
 
-/// A measure can be a sum of counts, and so lie beyond what any one count may reach.
+/// A measure can be a sum of counts (the loot held is gold and seven materials), and so lie beyond what any one count
+/// may reach.
 int readMeasure(const JsonValue& json) {
-    return static_cast<int>(std::clamp<double>(json.asNumber(std::numeric_limits<int>::max()), -maxCount, maxCount));
+    constexpr double largestMeasure = 10.0 * maxCount;
+    return static_cast<int>(std::llround(std::clamp(json.asNumber(HUGE_VAL), -largestMeasure, largestMeasure)));
 }
 
 void readHintCounter(const JsonValue& json, HintCounter& counter) {
     const std::size_t historyLength = counter.lastCounts.size();
     counter.count = readMeasure(json["count"]);
-    counter.lastHint = json["lastHint"].asInt();
+    counter.lastHint = readMeasure(json["lastHint"]);
     counter.lastCounts = json["lastCounts"].listOf(readMeasure);
     counter.lastCounts.resize(historyLength);
-    readIfPresent(json, "revival", counter.revival, &JsonValue::asInt);
-}
-
-void readSettings(const JsonValue& json, PlayerInfo& player, SaveRepairs& repairs) {
-    readOrReset(json, "name", player.name, &JsonValue::asText, repairs);
-    readOrReset(json, "language", player.language, &JsonValue::asText, repairs);
-    readOrReset(json, "weaponTest", player.weaponTest, &JsonValue::asBool, repairs);
-    readOrReset(json, "canSendNotifications", player.canSendNotifications, readConsent, repairs);
-    readOrReset(json, "gameVersion", player.gameVersion, readGameVersion, repairs);
-    if (json.find("soundFxVolume")) {
-        readOrReset(json, "soundFxVolume", player.soundFxVolume, readVolume, repairs);
-        readOrReset(json, "musicVolume", player.musicVolume, readVolume, repairs);
+    if (const std::optional<JsonValue> revival = json.find("revival")) {
+        counter.revival = count(*revival);
     }
 }
 
-void readPossessions(const JsonValue& json, PlayerInfo& player, SaveRepairs& repairs) {
-    player.inventory = readInventory(json["inventory"], repairs);
-    if (const std::optional<JsonValue> parked = json.find("inventorySave")) {
-        player.inventorySave = readInventory(*parked, repairs);
-    }
-    readOrReset(json, "inventorySlotsBase", player.inventorySlotsBase, &JsonValue::asInt, repairs,
-                [](int slots) { return slots >= 1; });
-    readOrReset(json, "inventorySlotsAdditional", player.inventorySlotsAdditional, &JsonValue::asInt, repairs,
-                notNegative);
-    // More than the shop grants was never bought; the player keeps the most that could have been.
-    player.inventorySlotsAdditional =
-        std::min(player.inventorySlotsAdditional, PlayerInfo::maxInventorySlotsAdditional);
-    readOrReset(
-        json, "purchases", player.purchases, [](const JsonValue& list) { return list.listOf(readPurchase); }, repairs);
-    if (json.find("starterPackOffered")) {
-        readOrReset(json, "starterPackOffered", player.starterPackOffered, readOptionalTime, repairs);
-        readOrReset(json, "starterPackShows", player.starterPackShows, &JsonValue::asInt, repairs);
+/// Settings and possessions that came with a later format take the defaults together when their first is absent
+/// from an older save, as the migration gives them.
+void readSettings(const JsonValue& json, PlayerInfo& player, bool isCurrent, SaveReading& reading) {
+    readOrReset(json, "name", player.name, &JsonValue::asText, reading);
+    readOrReset(json, "language", player.language, &JsonValue::asText, reading);
+    readOrReset(json, "weaponTest", player.weaponTest, &JsonValue::asBool, reading);
+    readOrReset(json, "canSendNotifications", player.canSendNotifications, readConsent, reading);
+    readOrReset(json, "gameVersion", player.gameVersion, readGameVersion, reading);
+    if (isCurrent || json.find("soundFxVolume")) {
+        readOrReset(json, "soundFxVolume", player.soundFxVolume, readVolume, reading);
+        readOrReset(json, "musicVolume", player.musicVolume, readVolume, reading);
     }
 }
 
-void readStamina(const JsonValue& json, PlayerInfo& player, SaveRepairs& repairs) {
-    // Copies and a cache that the game writes again by itself: nothing is lost with them, so nothing is said.
-    SaveRepairs unheard;
-    readOrReset(json, "staminaStart", player.staminaStart, &JsonValue::asInt, unheard);
-    readOrReset(json, "staminaEnd", player.staminaEnd, &JsonValue::asInt, unheard);
-    readOrReset(json, "staminaTextString", player.staminaTextString, &JsonValue::asText, unheard);
-    readOrReset(json, "staminaBought", player.staminaBought, &JsonValue::asInt, repairs, notNegative);
-    readOrReset(json, "staminaReminderScheduled", player.staminaReminderScheduled, readOptionalTime, repairs);
-    readOrReset(json, "staminaTimeStamp", player.staminaTimeStamp, readWallTime, repairs);
+void readPossessions(const JsonValue& json, PlayerInfo& player, bool isCurrent, SaveReading& reading) {
+    attempt(reading, [&] { player.inventory = readInventory(json["inventory"], reading); });
+    attempt(reading, [&] {
+        if (const std::optional<JsonValue> parked = json.find("inventorySave")) {
+            player.inventorySave = readInventory(*parked, reading);
+        }
+    });
+    readOrReset(json, "inventorySlotsBase", player.inventorySlotsBase, wholeNumberIn(1, maxInventorySlotsBase),
+                reading);
+    readOrReset(json, "inventorySlotsAdditional", player.inventorySlotsAdditional,
+                wholeNumberIn(0, PlayerInfo::maxInventorySlotsAdditional), reading);
+    std::vector<JsonValue> purchases;
+    attempt(reading, [&] {
+        if (const std::optional<JsonValue> list = json.find("purchases")) {
+            purchases = list->elements();
+        }
+    });
+    for (const JsonValue& purchase : purchases) {
+        attempt(reading, [&] { player.purchases.push_back(readPurchase(purchase)); });
+    }
+    if (isCurrent || json.find("starterPackOffered")) {
+        readOrReset(json, "starterPackOffered", player.starterPackOffered, readOptionalTime, reading);
+        readOrReset(json, "starterPackShows", player.starterPackShows, count, reading);
+    }
 }
 
-void readProgress(const JsonValue& json, PlayerInfo& player, SaveRepairs& repairs) {
-    readOrReset(json, "highestNormalDungeonCompleted", player.highestNormalDungeonCompleted, &JsonValue::asInt, repairs,
-                notNegative, false);
-    readOrReset(json, "dungeonCount", player.dungeonCount, &JsonValue::asInt, repairs, notNegative);
+void readStamina(const JsonValue& json, PlayerInfo& player, SaveReading& reading) {
+    readOrReset(json, "staminaStart", player.staminaStart, count, reading);
+    readOrReset(json, "staminaEnd", player.staminaEnd, count, reading);
+    readOrReset(json, "staminaTextString", player.staminaTextString, &JsonValue::asText, reading);
+    readOrReset(json, "staminaBought", player.staminaBought, count, reading);
+    readOrReset(json, "staminaReminderScheduled", player.staminaReminderScheduled, readOptionalTime, reading);
+    readOrReset(json, "staminaTimeStamp", player.staminaTimeStamp, readWallTime, reading);
+    // A stamina above the meter is what weaker gear leaves, and stays; below nothing it is brought to nothing. One that
+    // cannot be read is a full meter, as a new party's, once the meter is known.
+    player.stamina = -1;
+    readOrReset(json, "stamina", player.stamina, count, reading);
+}
+
+void readProgress(const JsonValue& json, PlayerInfo& player, SaveReading& reading) {
+    readOrReset(json, "dungeonCount", player.dungeonCount, count, reading);
     const auto namesADungeon = [](const LevelId& id) { return id.dungeon >= 1; };
-    readOrReset(json, "lastDungeonEntered", player.lastDungeonEntered, readLevelId, repairs, namesADungeon);
-    readOrReset(json, "lastDungeonFailed", player.lastDungeonFailed, readLevelId, repairs, namesADungeon);
-    readOrReset(json, "tollTime", player.tollTime, readWallTime, repairs);
+    readOrReset(json, "lastDungeonEntered", player.lastDungeonEntered, readLevelId, reading, namesADungeon);
+    readOrReset(json, "lastDungeonFailed", player.lastDungeonFailed, readLevelId, reading, namesADungeon);
+    readOrReset(json, "tollTime", player.tollTime, readWallTime, reading);
     for (const DungeonKind kind : allOf<DungeonKind>) {
-        readOrReset(json, saveKeys::dungeonTimes(kind), player.dungeonTimes[kind], readDungeonTimes, repairs);
+        attempt(reading, [&] {
+            if (const std::optional<JsonValue> times = json.find(saveKeys::dungeonTimes(kind))) {
+                player.dungeonTimes[kind] = readDungeonTimes(*times, reading);
+            }
+        });
     }
 }
 
-void readLessons(const JsonValue& json, PlayerInfo& player, SaveRepairs& repairs) {
-    const JsonValue tutorials = json["tutorials"];
+/// Flag by flag and counter by counter: only what cannot be read starts again.
+void readLessons(const JsonValue& json, PlayerInfo& player, SaveReading& reading) {
+    std::optional<JsonValue> tutorials;
+    attempt(reading, [&] {
+        tutorials = json.find("tutorials");
+        if (tutorials) {
+            (void)tutorials->members();
+        }
+    });
     const Tutorials defaults;
-    bool allRead = true;
     for (const Tutorial flag : allOf<Tutorial>) {
-        try {
-            player.tutorials.set(flag, readTutorialState(tutorials.find(nameOf(flag))));
-        } catch (const JsonError&) {
-            player.tutorials.set(flag, defaults.state(flag));
-            allRead = false;
-        }
-    }
-    if (!allRead) {
-        repairs.reset.emplace_back("tutorials");
-    }
-    if (const std::optional<JsonValue> tracker = json.find("hintTracker")) {
-        for (const Hint hint : allOf<Hint>) {
-            HintCounter read = player.hintTracker[hint];
-            try {
-                if (const std::optional<JsonValue> counter = tracker->find(nameOf(hint))) {
-                    readHintCounter(*counter, read);
-                    player.hintTracker[hint] = std::move(read);
+        if (!attempt(reading, [&] {
+                if (tutorials) {
+                    player.tutorials.set(flag, readTutorialState(tutorials->find(nameOf(flag))));
                 }
-            } catch (const JsonError&) {
-                repairs.reset.emplace_back(fmt::format("hintTracker.{}", nameOf(hint)));
-            }
+            })) {
+            player.tutorials.set(flag, defaults.state(flag));
         }
+    }
+    std::optional<JsonValue> tracker;
+    attempt(reading, [&] {
+        tracker = json.find("hintTracker");
+        if (tracker) {
+            (void)tracker->members();
+        }
+    });
+    for (const Hint hint : allOf<Hint>) {
+        HintCounter read = player.hintTracker[hint];
+        attempt(reading, [&] {
+            if (const std::optional<JsonValue> counter = tracker ? tracker->find(nameOf(hint)) : std::nullopt) {
+                readHintCounter(*counter, read);
+                player.hintTracker[hint] = std::move(read);
+            }
+        });
     }
 }
 
@@ -215,92 +246,83 @@ int highestClearedInList(const PlayerInfo& player) {
     return highest;
 }
 
-/// The stats, the gear level and the stamina meter follow from the worn gear, so a save that lacks them, or holds
-/// what no gear gives, has them worked out again.
-void readDerivedValues(const JsonValue& json, PlayerInfo& player, const Tuning& tuning, SaveRepairs& repairs) {
-    bool allRead = true;
-    const auto attempt = [&allRead](const auto& read) {
-        try {
-            read();
-        } catch (const JsonError&) {
-            allRead = false;
+void readDungeonLists(const JsonValue& json, PlayerInfo& player, bool isCurrent, SaveReading& reading) {
+    for (const DungeonKind kind : allOf<DungeonKind>) {
+        std::optional<JsonValue> list;
+        attempt(reading, [&] { list = json.find(saveKeys::dungeonList(kind)); });
+        if (!list) {
+            continue;  // Built as for a new player, or by the migration.
         }
-    };
-    attempt([&] { player.gearLevel = json["gearLevel"].asInt(); });
-    attempt([&] { player.staminaBase = json["staminaBase"].asInt(); });
-    attempt([&] { player.staminaMax = json["staminaMax"].asInt(); });
-    for (const Raider raider : allOf<Raider>) {
-        attempt([&] { player.characters[raider] = readStats(json[saveKeys::character(raider)]); });
-    }
-    if (!allRead || !hasUsableStats(player)) {
-        applyWornGear(player, tuning);
-        repairs.derived = true;
-    }
-    // A full meter is what a new party has.
-    player.stamina = player.staminaMax;
-    readOrReset(json, "stamina", player.stamina, &JsonValue::asInt, repairs, anyValue, false);
-}
-
-/// What a migration would rebuild, and only the current format is therefore trusted for.
-void readCurrentSections(const JsonValue& json, PlayerInfo& player, const Tuning& tuning, SaveRepairs& repairs) {
-    readDerivedValues(json, player, tuning, repairs);
-    for (const DungeonKind kind : allOf<DungeonKind>) {
-        player.dungeonLists[kind] = json[saveKeys::dungeonList(kind)].listOf(readDungeon);
-        renumber(player.dungeonLists[kind]);
-    }
-}
-
-void readOlderDungeonLists(const JsonValue& json, PlayerInfo& player) {
-    for (const DungeonKind kind : allOf<DungeonKind>) {
-        const std::string key = saveKeys::dungeonList(kind);
-        if (kind != DungeonKind::toll || json.find(key)) {
-            player.dungeonLists[kind] = json[key].listOf(readDungeonProgress);
+        player.dungeonLists[kind] = readDungeonList(*list, kind, reading);
+        if (!isCurrent) {
+            // Of an older format only the progress counts: the migration builds every dungeon again.
+            reading.dungeonsToRebuild.clear();
         }
     }
 }
 
-DecodedSave readSave(const JsonValue& json, const Tuning& tuning, SaveRepairs& repairs) {
-    const int format = json["gameSaveVersion"].asInt();
+DecodedSave readSave(const JsonValue& json, const Tuning& tuning, SaveReading& reading) {
+    const JsonValue formatJson = json["gameSaveVersion"];
+    const double format = formatJson.asNumber(HUGE_VAL);
+    const int current = tuning.inputVars.gameSaveVersion;
+    if (format != std::trunc(format) || format < 1 || format > current) {
+        return UnusableSave{fmt::format("its format {} is none that this game wrote", formatJson.asNumber(HUGE_VAL))};
+    }
     if (format < tuning.inputVars.resetSaveDataBelow) {
         return OutdatedSave{readOutdatedTutorials(json)};
     }
+    const bool isCurrent = format == current;
 
     // A save without `gameVersion` takes the Android entry, on whatever platform it is read.
     PlayerInfo player = getPlayerInfo({.systemOs = platform::SystemOs::android}, tuning);
-    player.gameSaveVersion = format;
-    readSettings(json, player, repairs);
-    readPossessions(json, player, repairs);
-    readStamina(json, player, repairs);
-    readProgress(json, player, repairs);
-    readLessons(json, player, repairs);
+    player.gameSaveVersion = static_cast<int>(format);
+    if (!isCurrent) {
+        for (const Tutorial flag : allOf<Tutorial>) {
+            player.tutorials.set(flag, TutorialState::absent);
+        }
+    }
+    readSettings(json, player, isCurrent, reading);
+    readPossessions(json, player, isCurrent, reading);
+    readStamina(json, player, reading);
+    readProgress(json, player, reading);
+    readLessons(json, player, reading);
+    readDungeonLists(json, player, isCurrent, reading);
 
-    const bool isCurrent = format >= tuning.inputVars.gameSaveVersion;
-    if (isCurrent) {
-        readCurrentSections(json, player, tuning, repairs);
-    } else {
-        readOlderDungeonLists(json, player);
-    }
-    // Progress that cannot be read is counted again from the list, so none of it starts afresh.
-    if (std::erase(repairs.reset, "highestNormalDungeonCompleted") != 0) {
-        player.highestNormalDungeonCompleted = highestClearedInList(player);
-        repairs.derived = true;
-    }
-    if (std::optional<std::string> fault = isCurrent ? findUnusablePart(player) : findUnusableBelongings(player)) {
-        return UnusableSave{*std::move(fault)};
+    // Progress that cannot be read, or lies below what the list shows, is counted again from the list, so none of it
+    // starts afresh.
+    readOrReset(json, "highestNormalDungeonCompleted", player.highestNormalDungeonCompleted, count, reading);
+    player.highestNormalDungeonCompleted = std::max(player.highestNormalDungeonCompleted, highestClearedInList(player));
+
+    // What follows from the worn gear is worked out from it, whatever the file says: the comparison with the file
+    // tells when that changed anything. A slot left empty is filled at load, and worked out there.
+    const bool allWorn = std::ranges::none_of(allOf<GearCategory>, [&](GearCategory slot) {
+        return player.inventory.equipped[typeOf(slot)][raiderOf(slot)].name.empty();
+    });
+    if (isCurrent && allWorn) {
+        applyWornGear(player, tuning);
+        if (player.stamina < 0) {
+            player.stamina = player.staminaMax;
+        }
     }
     return player;
 }
 
 }  // namespace
 
-DecodedSave decodePlayerInfo(std::string_view text, const Tuning& tuning, SaveRepairs* repairs) {
-    const nlohmann::json document = parse(text);
-    if (document.is_discarded()) {
-        return UnusableSave{"it is not valid JSON"};
-    }
-    SaveRepairs ignored;
-    SaveRepairs& noted = repairs != nullptr ? *repairs : ignored;
+DecodedSave decodePlayerInfo(std::string_view text, const Tuning& tuning, SaveReading* reading) {
+    SaveReading ignored;
+    SaveReading& noted = reading != nullptr ? *reading : ignored;
     noted = {};
+    nlohmann::json document = parse(text);
+    if (document.is_discarded()) {
+        // Text that is not UTF-8 is read as the writer writes it.
+        document = parse(replaceInvalidUtf8(text, "\xEF\xBF\xBD"));
+        if (document.is_discarded()) {
+            return UnusableSave{"it is not valid JSON"};
+        }
+        noted.hadInvalidText = true;
+        noted.reasons.emplace_back("it holds text that is not UTF-8");
+    }
     try {
         return readSave(JsonValue(document, "playerInfo"), tuning, noted);
     } catch (const JsonError& error) {

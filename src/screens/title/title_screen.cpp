@@ -1,10 +1,10 @@
 #include "screens/title/title_screen.h"
 
 #include <algorithm>
-#include <cctype>
-#include <map>
+#include <array>
 
 #include "model/player_setup.h"
+#include "model/save/save_changes.h"
 #include "screens/title/spark_layer.h"
 
 namespace title {
@@ -15,75 +15,27 @@ using platform::SystemOs;
 
 constexpr engine::Millis leaveTime = 500ms;
 constexpr double noticeTitleSize = 50;
-/// Stand in the notices' texts for the file's name and for what was reset.
+/// Every group of changes has to fit above the OK of the tall notice, at every window shape.
+constexpr double changesTextSize = 19;
+/// Stand in the notices' texts for the file's name and for what was changed.
 constexpr std::string_view fileNameMark = "{file}";
-constexpr std::string_view resetMark = "{reset}";
-/// Of the fields that were reset, the notice names this many, which is as many as fit above its OK.
-constexpr std::size_t namedResets = 2;
+constexpr std::string_view changesMark = "{changes}";
 
-/// The player's words for a field of the save.
-std::string plainName(std::string_view key) {
-    static const std::map<std::string_view, std::string_view> known{
-        {"name", "name"},
-        {"language", "language"},
-        {"weaponTest", "debug"},
-        {"gameVersion", "updates"},
-        {"soundFxVolume", "sound"},
-        {"musicVolume", "music"},
-        {"canSendNotifications", "reminders"},
-        {"purchases", "purchases"},
-        {"starterPackOffered", "offers"},
-        {"starterPackShows", "offers"},
-        {"inventorySlotsBase", "slots"},
-        {"inventorySlotsAdditional", "slots"},
-        {"staminaBought", "stamina"},
-        {"staminaReminderScheduled", "reminders"},
-        {"staminaTimeStamp", "stamina"},
-        {"dungeonCount", "hints"},
-        {"lastDungeonEntered", "last level"},
-        {"lastDungeonFailed", "last level"},
-        {"tollTime", "missions"},
-        {"normalDungeonTimes", "best times"},
-        {"specialDungeonTimes", "best times"},
-        {"tollDungeonTimes", "best times"},
-        {"tutorials", "lessons"},
-    };
-    if (key.starts_with("hintTracker.")) {
-        return "hints";
-    }
-    if (const auto entry = known.find(key); entry != known.end()) {
-        return std::string(entry->second);
-    }
-    // A key of the save, such as "highestNormalDungeonCompleted", as words.
-    std::string words;
-    for (const char letter : key) {
-        if (std::isupper(static_cast<unsigned char>(letter)) != 0) {
-            words += ' ';
-        }
-        words += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    }
-    return words;
-}
+/// The text of each group of changes, in the order of `model::SaveChange`.
+constexpr std::array<std::string_view, 15> changeTexts{
+    "saveChangedName",  "saveChangedTimes",    "saveChangedDungeons", "saveChangedLessons", "saveChangedStats",
+    "saveChangedGear",  "saveChangedBackpack", "saveChangedSlots",    "saveChangedStamina", "saveChangedMissions",
+    "saveChangedHints", "saveChangedOffers",   "saveChangedSettings", "saveChangedUpdates", "saveChangedOther",
+};
 
-/// "Gold and stamina", or the first few and "more".
-std::string listOfResets(const std::vector<std::string>& keys) {
-    std::vector<std::string> names;
-    for (const std::string& key : keys) {
-        if (std::string name = plainName(key); std::ranges::find(names, name) == names.end()) {
-            names.push_back(std::move(name));
-        }
-    }
-    const bool more = names.size() > namedResets;
-    names.resize(std::min(names.size(), namedResets));
+/// "the party's name, best times and lessons": every group, in the player's words.
+std::string listOfChanges(const kit::Texts& texts, const std::vector<std::string>& changedKeys) {
+    const std::vector<model::SaveChange> groups = model::groupsOf(changedKeys);
     std::string list;
-    for (std::size_t index = 0; index < names.size(); ++index) {
-        const bool last = index + 1 == names.size() && !more;
-        list += (index == 0 ? "" : last ? " and " : ", ") + names[index];
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+        const bool last = index + 1 == groups.size();
+        list += (index == 0 ? "" : last ? " and " : ", ") + texts[changeTexts[static_cast<std::size_t>(groups[index])]];
     }
-    if (more) {
-        list += " and more";
-    }
-    list[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(list[0])));
     return list;
 }
 
@@ -137,7 +89,7 @@ void TitleScreen::loadPlayer() {
     oldSaveWiped_ = player.oldSaveWiped;
     unreadableKeptAs_ = std::move(player.unreadableKeptAs);
     repairs_ = std::move(player.repairs);
-    mendedKeptAs_ = std::move(player.mendedKeptAs);
+    mended_ = std::move(player.mended);
 
     // The services hear of the save as it was loaded, so that an old save's achievements come back.
     ui.gameOnline.init(!isNewPlayer_ || oldSaveWiped_, std::move(player.wipedTutorials));
@@ -182,20 +134,28 @@ void TitleScreen::onGo() {
 }
 
 void TitleScreen::showDataWipeNotice() {
-    showNotice({.popupToBuild = "dataWipe1"}, [this] { showNameEntry(); });
+    kit::PopupOptions notice{.popupToBuild = "dataWipe1", .style = kit::PopupStyle::tutorialShort};
+    fillIn(notice, {{fileNameMark, unreadableKeptAs_.value_or(model::saveFileName)}});
+    showNotice(std::move(notice), [this] { showNameEntry(); });
 }
 
 void TitleScreen::showSetAsideNotice() {
-    kit::PopupOptions notice{.popupToBuild = "saveSetAside1"};
+    kit::PopupOptions notice{.popupToBuild = "saveSetAside1", .style = kit::PopupStyle::tutorialShort};
     fillIn(notice, {{fileNameMark, *unreadableKeptAs_}});
     showNotice(std::move(notice), [this] { showNameEntry(); });
 }
 
 void TitleScreen::showMendedNotice() {
-    const bool anyReset = !repairs_->reset.empty();
-    kit::PopupOptions notice{.popupToBuild = anyReset ? "saveMended1" : "saveRecounted1"};
-    fillIn(notice, {{fileNameMark, mendedKeptAs_.value_or(model::saveFileName)},
-                    {resetMark, anyReset ? listOfResets(repairs_->reset) : ""}});
+    const bool replaced = mended_ && mended_->replaced;
+    kit::PopupOptions notice{.popupToBuild = replaced ? "saveMended1" : "saveMendedUnsaved1"};
+    fillIn(notice, {{fileNameMark, mended_ ? mended_->originalAt : std::string(model::saveFileName)},
+                    {changesMark, listOfChanges(ui.texts, repairs_->changed)}});
+    notice.style = kit::PopupStyle::tutorialTall;
+    const auto fill = std::move(notice.adjust);
+    notice.adjust = [fill](kit::PopupLayout& layout) {
+        fill(layout);
+        layout.line2.fontSize = changesTextSize;
+    };
     showNotice(std::move(notice), [this] { enterAsReturningPlayer(); });
 }
 
@@ -212,7 +172,6 @@ void TitleScreen::fillIn(kit::PopupOptions& notice, std::vector<std::pair<std::s
 }
 
 void TitleScreen::showNotice(kit::PopupOptions notice, kit::Action then) {
-    notice.style = kit::PopupStyle::tutorialShort;
     notice.titleSize = noticeTitleSize;
     notice.acceptFunction = std::move(then);
     notice.disableButtons = [this] { setTitleButtonsEnabled(false); };

@@ -45,7 +45,7 @@ private:
     std::optional<std::string> unreadableKeptAs_;
     /// What was put right in the loaded save, and where that save is kept as it was.
     std::optional<model::SaveRepairs> repairs_;
-    std::optional<std::string> mendedKeptAs_;
+    std::optional<model::KeptOriginal> mended_;
     /// START stays off for good from then on.
     bool started_ = false;
 

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "model/record_check.h"
 #include "screens/battle/battle_scene.h"
 #include "support/screen_test.h"
 
@@ -168,12 +169,45 @@ TEST_F(Title, ASavePutRightTellsWhatStartedAfreshAndGoesOnToTheMenu) {
     launch();
     pressStart();
     EXPECT_TRUE(hasText("Put Right"));
-    EXPECT_TRUE(findText("Gold and stamina started afresh; the rest is kept.")) << "the notice names what was reset";
-    EXPECT_TRUE(logged("had faults that were put right"));
+    EXPECT_TRUE(findText("Changed: backpack and stamina.")) << "the notice names what was changed";
+    EXPECT_TRUE(logged("was put right: inventory.gold, stamina"));
     tapText("OK");
     ASSERT_TRUE(waitForScene("code.mainMenu"));
     EXPECT_EQ(player().name, "Keepers");
     EXPECT_EQ(device().files.read("upLink.dat.unreadable1"), text);
+}
+
+TEST_F(Title, ASaveWithEveryKindOfChangeNamesEveryGroupOnOneNotice) {
+    prepareSave([](model::PlayerInfo& saved) { saved.name = "Keepers"; });
+    nlohmann::json save = nlohmann::json::parse(*device().files.read(model::saveFileName));
+    save.erase("name");
+    save["normalDungeonTimes"] = {{"x", {{"1", 5}}}};
+    save["normalDungeonList"][0]["levels"][0]["staminaCost"] = -50;
+    save["tutorials"]["dungeon1"] = "yes";
+    save["gearLevel"] = 99999;
+    save["inventory"]["equipped"]["armor"][1] = save["inventory"]["equipped"]["weapon"][1];
+    save["inventory"]["gold"] = -5;
+    save["inventorySlotsBase"] = 300'000;
+    save["stamina"] = -100;
+    save["tollTime"] = 1e300;
+    save["hintTracker"]["tries"] = "many";
+    save.erase("starterPackOffered");
+    save["soundFxVolume"] = "loud";
+    save["gameVersion"] = 7;
+    save["characterYellow"] = {{"hitPattern", {1, 1}}};
+    ASSERT_TRUE(device().files.write(model::saveFileName, save.dump()));
+    launch();
+    pressStart();
+    const std::string groups =
+        "Changed: the party's name, best times, dungeons, lessons, stats worked out again from your gear, worn gear, "
+        "backpack, backpack slots, stamina, locked missions, hints, offers and purchases, settings, update check and "
+        "other values.";
+    EXPECT_TRUE(findText(groups));
+    tapText("OK");
+    ASSERT_TRUE(waitForScene("code.mainMenu"));
+    EXPECT_EQ(player().inventorySlotsBase, model::maxInventorySlotsBase);
+    EXPECT_LT(player().stamina, 10) << "brought to nothing, and refilling since";
+    EXPECT_EQ(model::findBrokenInvariant(player()), std::nullopt);
 }
 
 TEST_F(Title, WithoutATextFieldTheNameEntryRunsByItself) {
