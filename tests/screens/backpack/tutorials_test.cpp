@@ -239,8 +239,8 @@ protected:
         }
     }
 
-    /// For each tenth of the bob, how many pixels of the number change under the arrow, and how many pixels that the
-    /// arrow changes touch the number or its outline.
+    /// For each twentieth of the bob, how many pixels of the number change under the arrow, and how many pixels that
+    /// the arrow changes touch the number or its outline.
     std::vector<std::pair<int, int>> watch(Node& arrow, const std::vector<Node*>& number) {
         setShown({&arrow}, false);
         const host::Bitmap plain = driver().screenshot();
@@ -276,7 +276,7 @@ protected:
             }
         }
         std::vector<std::pair<int, int>> seen;
-        for (int tenth = 0; tenth < 10; ++tenth) {
+        for (int step = 0; step < 20; ++step) {
             const std::vector<bool> changed = differing(driver().screenshot(), plain, 24);
             int covered = 0;
             int touching = 0;
@@ -285,16 +285,21 @@ protected:
                 touching += near[index] && changed[index];
             }
             seen.emplace_back(covered, touching);
-            wait(100ms);
+            wait(50ms);
         }
         return seen;
     }
 
-    /// The text's layers: the number with its outline and shadows.
-    std::vector<Node*> textsIn(Group& group, std::string_view text) {
+    /// The layers of the texts, each with its outline and shadows: those that read `text`, or with none given every
+    /// number.
+    std::vector<Node*> textsIn(Group& group, std::optional<std::string_view> text = std::nullopt) {
         std::vector<Node*> found;
         for (const Ref<Node>& child : group.children()) {
-            if (const Ref<engine::Text> shown = child.as<engine::Text>(); shown && shown->text() == text) {
+            const Ref<engine::Text> shown = child.as<engine::Text>();
+            const auto isNumber = [](std::string_view each) {
+                return !each.empty() && std::ranges::all_of(each, [](char letter) { return std::isdigit(letter); });
+            };
+            if (shown && (text ? shown->text() == *text : isNumber(shown->text()))) {
                 found.push_back(child.get());
             } else if (child->asGroup()) {
                 std::ranges::copy(textsIn(*child->asGroup(), text), std::back_inserter(found));
@@ -317,16 +322,17 @@ protected:
     }
 };
 
-TEST_P(ArrowOverNumber, TheIdleArrowLeavesTheGearLevelItPassesOverReadable) {
+TEST_P(ArrowOverNumber, TheIdleArrowLeavesEveryNumberItPassesOverReadable) {
     inventory().items = {gear(melee, 12)};
     wear(melee, 3);
     open();
     wait(1100ms);
     Node* arrow = arrowIn(ui().stage.root());
-    const std::vector<Node*> number = textsIn(ui().stage.root(), "12");
-    ASSERT_TRUE(arrow && !number.empty());
-    for (const auto& [covered, touching] : watch(*arrow, number)) {
-        EXPECT_EQ(covered, 0) << "pixels of the gear level hidden by the arrow";
+    // The gear level of the slot it points into, and the counts of the slots round it.
+    const std::vector<Node*> numbers = textsIn(ui().stage.root());
+    ASSERT_TRUE(arrow && numbers.size() > 10);
+    for (const auto& [covered, touching] : watch(*arrow, numbers)) {
+        EXPECT_EQ(covered, 0) << "pixels of a number hidden by the arrow";
     }
 }
 
