@@ -1,6 +1,8 @@
 // The type faces, and the measurements that text layout needs of whoever draws them.
 #pragma once
 
+#include "engine/geometry.h"
+
 namespace engine {
 
 enum class Face {
@@ -19,6 +21,9 @@ public:
     virtual double lineHeight(Face face) = 0;
     /// Whether some face holds a glyph for it; one that none holds is drawn as a box.
     virtual bool canDraw(char32_t /*character*/) { return true; }
+    /// What a character's glyph covers, from the pen at the top of its line; a stroked face gives the box of the face
+    /// it strokes, so that a mark stands in the same place in both.
+    virtual Box ink(Face face, char32_t character) { return {0, 0, advance(face, character), lineHeight(face)}; }
 };
 
 }  // namespace engine

@@ -18,10 +18,12 @@ struct TextStyle {
     /// The object's height, with the lines at its top. With 0 it is as high as its lines.
     double height = 0;
     Align align = Align::left;
+    /// For a name and the like: a line break in it is drawn as a blank, as every other control character is.
+    bool isOneLine = false;
 };
 
 /// Its `width` and `height` follow from the text; "\n" breaks a line, and blanks at either end count,
-/// except those that would push a centred line off centre.
+/// except those that would push a centred line off centre. Accents are drawn on their letters.
 class Text : public Shape {
 public:
     /// Marks the outlines and shadows of another text, which those who read the screen shall skip.
@@ -40,14 +42,24 @@ public:
     void paint(Painter& painter) const override;
 
 private:
+    /// A mark placed on the letter before it, from the line's top-left corner in units of the font size.
+    struct PlacedMark {
+        std::string mark;
+        Vec2 pen;
+        /// What its glyph covers, from its pen.
+        Box ink;
+    };
     struct Line {
-        std::string text;
-        double width;
+        double width = 0;
+        /// The characters that move the pen, and the marks on them.
+        std::string letters;
+        std::vector<PlacedMark> marks;
     };
 
     void layOut();
     void wrap(std::string_view paragraph);
     double measure(std::string_view line) const;
+    Line lineOf(std::string_view drawn) const;
     double lineHeight() const;
     double leftEdge(double lineWidth) const;
 

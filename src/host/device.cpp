@@ -8,7 +8,7 @@ Device::Device(Setup setup, platform::Clock& clock, const base::Log& log)
       downloader(files, log),
       mixer(setup.dataDirectory, clock, log, setup.audible ? Speaker::open(log) : nullptr),
       store(clock, files),
-      gameServices(clock, settings),
+      gameServices(clock, settings, files),
       notifications(clock),
       system(setup.os, files, log),
       services{settings, clock, files, downloader, mixer, store, gameServices, notifications, analytics, system} {}

@@ -15,7 +15,12 @@ Label::Label(Group& parent, const TextOptions& options, double offsetY) : Group(
     using engine::Face;
 
     const auto addLayer = [&](Face face, Color color, Vec2 offset = {}, double layerAlpha = 1) {
-        const engine::TextStyle style{face, options.fontSize, options.width, options.height, options.align};
+        const engine::TextStyle style{.face = face,
+                                      .fontSize = options.fontSize,
+                                      .width = options.width,
+                                      .height = options.height,
+                                      .align = options.align,
+                                      .isOneLine = options.isOneLine};
         Ref<engine::Text> layer = add<engine::Text>(options.text, style);
         layer->anchor = options.anchor;
         layer->setPosition(offset + Vec2{0, offsetY});

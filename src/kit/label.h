@@ -21,6 +21,8 @@ struct TextOptions {
     double width = 0;
     double height = 0;
     Align align = Align::left;
+    /// For a name, which a line break or a control character in it must not break.
+    bool isOneLine = false;
     /// Which point of the box stands at `position`: {0, 0.5} is the middle of its left edge.
     Vec2 anchor{0.5, 0.5};
     /// The system faces get neither outline nor shadows.

@@ -89,6 +89,14 @@ Ref<Group> buildTutorialArrow(GameUi& ui, Group& parent, const TutorialArrowOpti
         parent.addGroup(options.aspectRatioAdjusted ? ui.screen.stretch(options.position) : options.position);
     arrow->rotation = options.rotation;
     bob(*buildImageObject(ui, *arrow, {"global", "arrow"}, {.rotation = options.arrowRotation}));
+    if (options.staysBehindTexts) {
+        const std::vector<Ref<Node>> children = parent.children();
+        for (const Ref<Node>& child : children) {
+            if (child.as<Label>()) {
+                child->toFront();
+            }
+        }
+    }
     return arrow;
 }
 

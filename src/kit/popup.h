@@ -50,6 +50,8 @@ struct TutorialArrowOptions {
     double arrowRotation = 0;
     /// Passes the position through `nw` and `nh`.
     bool aspectRatioAdjusted = false;
+    /// Keeps the texts already in its group, such as the number that it points at, in front of it.
+    bool staysBehindTexts = false;
 };
 
 /// Bobs until it is removed.

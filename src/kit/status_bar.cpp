@@ -60,6 +60,7 @@ Ref<Label> StatusBar::addText(const std::string& text, Vec2 position, Color colo
                             .position = ui_.screen.stretch(position),
                             .fontSize = fontSize,
                             .color = color,
+                            .isOneLine = true,
                             .anchor = {0, 0.5},
                             .hasShadow = false});
 }

@@ -1,3 +1,4 @@
+#include "engine/draw_list.h"
 #include "engine/engine_fixture.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
@@ -101,6 +102,40 @@ TEST_F(Input, FieldEditsWholeCharactersBeyondItsWidth) {
     EXPECT_EQ(field->text(), "Zorbas");
     tap({300, 300});
     EXPECT_EQ(last, EditPhase::ended);
+}
+
+TEST_F(Input, TheCaretBlinksAfterTheLastLetterAsDrawnWhileTheFieldIsEdited) {
+    const auto field = root.add<TextField>(TextFieldOptions{.size = {100, 30}, .fontSize = 10});
+    field->setPosition({100, 100});
+    // The only plain fill that shows.
+    const auto caret = [this]() -> std::optional<double> {
+        DrawList list;
+        engine.stage().draw(list);
+        for (const DrawItem& item : list.items) {
+            if (const auto* quad = std::get_if<DrawQuad>(&item.shape); quad && quad->topColor.a > 0) {
+                return (quad->corners[0].x + quad->corners[2].x) / 2;
+            }
+        }
+        return std::nullopt;
+    };
+    EXPECT_EQ(caret(), std::nullopt);
+    tap({100, 100});
+    EXPECT_THAT(caret(), testing::Optional(testing::DoubleNear(100.75, 0.01)));
+    // Each letter is 5 wide, and the centred text grows both ways; an accent takes no room of its own.
+    for (const auto& [typed, right] : {std::pair{"ab", 105.0}, {"e\u0301", 107.5}, {"  ", 112.5}}) {
+        engine.type(typed);
+        EXPECT_THAT(caret(), testing::Optional(testing::DoubleNear(right + 0.75, 0.01))) << typed;
+    }
+    wait(510ms);
+    EXPECT_EQ(caret(), std::nullopt) << "the caret blinks";
+    wait(500ms);
+    EXPECT_TRUE(caret());
+    for (const double right : {110.0, 107.5, 107.5, 105.0}) {
+        engine.key({Key::backspace});
+        EXPECT_THAT(caret(), testing::Optional(testing::DoubleNear(right + 0.75, 0.01))) << field->text();
+    }
+    engine.key({Key::enter});
+    EXPECT_EQ(caret(), std::nullopt);
 }
 
 TEST_F(Input, AFingerThatComesDownBesideTheVisibleAreaTouchesNothing) {

@@ -18,7 +18,7 @@ constexpr auto blinkPeriod = 500ms;
 
 TextField::TextField(Group& parent, TextFieldOptions options) : Group(parent), options_(std::move(options)) {
     add<Rect>(options_.size, Color::grey(0, 0));
-    const TextStyle style{.face = options_.face, .fontSize = options_.fontSize};
+    const TextStyle style{.face = options_.face, .fontSize = options_.fontSize, .isOneLine = true};
     placeholder_ = add<Text>(options_.placeholder, style);
     placeholder_->fill = options_.color.withAlpha(placeholderAlpha);
     const Ref<Group> window = addGroup();

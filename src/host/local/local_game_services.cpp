@@ -1,7 +1,10 @@
 #include "host/local/local_game_services.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cctype>
+#include <sstream>
 
 namespace host {
 namespace {
@@ -11,6 +14,9 @@ using platform::AnswerListener;
 using platform::Player;
 using platform::Score;
 using platform::ServiceError;
+
+/// A line a leaderboard: the player's best score, a blank, and the leaderboard's identifier.
+constexpr const char* scoresFile = "localGameServices.dat";
 
 /// Game Center knows the achievement "adventureBegun" as "Adventure.Begun".
 std::string dottedName(const std::string& key) {
@@ -25,6 +31,12 @@ std::string dottedName(const std::string& key) {
 }
 
 }  // namespace
+
+LocalGameServices::LocalGameServices(const platform::Clock& clock, const platform::Settings& settings,
+                                     platform::Files& files)
+    : settings_(settings), files_(files), answers_(clock) {
+    readScores();
+}
 
 template <typename Data>
 void LocalGameServices::answer(AnswerListener<Data> listener, std::optional<Data> data) {
@@ -78,8 +90,11 @@ void LocalGameServices::submitScore(const std::string& leaderboard, std::int64_t
                                     platform::ResultListener listener) {
     submissions.emplace_back(leaderboard, value);
     if (!refusal()) {
-        std::int64_t& best = bestScores.try_emplace(leaderboard, value).first->second;
-        best = std::min(best, value);
+        const auto [entry, isNew] = bestScores.try_emplace(leaderboard, value);
+        if (isNew || value < entry->second) {
+            entry->second = value;
+            writeScores();
+        }
     }
     answers_.post(behaviour, [listener = std::move(listener), error = refusal()] { listener(error); });
 }
@@ -154,6 +169,23 @@ std::vector<Score> LocalGameServices::ranking(const platform::ScoreQuery& query)
         score.rank = ++rank;
     }
     return scores;
+}
+
+void LocalGameServices::readScores() {
+    std::istringstream lines(files_.read(scoresFile).value_or(""));
+    std::int64_t value = 0;
+    for (std::string leaderboard; lines >> value && std::getline(lines >> std::ws, leaderboard);) {
+        bestScores[leaderboard] = value;
+    }
+}
+
+void LocalGameServices::writeScores() {
+    std::string lines;
+    for (const auto& [leaderboard, value] : bestScores) {
+        lines += fmt::format("{} {}\n", value, leaderboard);
+    }
+    // Without the file the scores still count for this run.
+    std::ignore = files_.replace(scoresFile, lines);
 }
 
 }  // namespace host

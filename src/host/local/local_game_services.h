@@ -1,10 +1,12 @@
-// Game services for one machine: a player who can always sign in, and achievements and scores held in memory.
+// Game services for one machine: a player who can always sign in, achievements held in memory, and the player's
+// best scores kept from run to run, as a real service keeps them.
 #pragma once
 
 #include <map>
 #include <set>
 
 #include "host/local/answer_queue.h"
+#include "platform/files.h"
 #include "platform/game_services.h"
 #include "platform/settings.h"
 
@@ -24,7 +26,7 @@ public:
     platform::Player localPlayer{.playerId = "local", .alias = "You"};
     /// The identifiers of the achievements earned.
     std::set<std::string> earned;
-    /// Both by leaderboard.
+    /// Both by leaderboard. The player's best scores are those posted in any run.
     std::map<std::string, std::int64_t> bestScores;
     std::map<std::string, std::vector<Rival>> rivals;
 
@@ -33,9 +35,8 @@ public:
     std::vector<std::pair<std::string, std::int64_t>> submissions;
     std::vector<platform::ScoreQuery> scoreQueries;
 
-    /// The settings say which achievements exist.
-    LocalGameServices(const platform::Clock& clock, const platform::Settings& settings)
-        : settings_(settings), answers_(clock) {}
+    /// The settings say which achievements exist; the files keep the scores.
+    LocalGameServices(const platform::Clock& clock, const platform::Settings& settings, platform::Files& files);
 
     void poll() { answers_.poll(); }
 
@@ -61,11 +62,14 @@ private:
     [[nodiscard]] std::optional<platform::ServiceError> refusal() const;
     [[nodiscard]] std::vector<platform::Achievement> allAchievements() const;
     [[nodiscard]] std::vector<platform::Score> ranking(const platform::ScoreQuery& query);
+    void readScores();
+    void writeScores();
 
     template <typename Data>
     void answer(platform::AnswerListener<Data> listener, std::optional<Data> data);
 
     const platform::Settings& settings_;
+    platform::Files& files_;
     AnswerQueue answers_;
 };
 

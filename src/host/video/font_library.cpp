@@ -97,6 +97,25 @@ bool FontLibrary::canDraw(char32_t character) {
            (holds(game_) || holds(system_) || holds(systemBold_) || std::ranges::any_of(wide_, holds));
 }
 
+engine::Box FontLibrary::ink(Face face, char32_t character) {
+    if (face == Face::gameOutline) {
+        face = Face::game;
+    }
+    const auto [entry, isNew] = inks_.try_emplace({face, character});
+    if (isNew) {
+        FT_Face font = fontFor(face, character);
+        if (FT_Load_Char(font, character, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0) {
+            const FT_Glyph_Metrics& metrics = font->glyph->metrics;
+            const double unit = emOf(face) / font->units_per_EM;
+            const double left = static_cast<double>(metrics.horiBearingX) * unit;
+            const double top = baseline(face) - static_cast<double>(metrics.horiBearingY) * unit;
+            entry->second = engine::Box::at(
+                {left, top}, {static_cast<double>(metrics.width) * unit, static_cast<double>(metrics.height) * unit});
+        }
+    }
+    return entry->second;
+}
+
 double FontLibrary::lineHeight(Face face) {
     return isGameFace(face) ? 1 : static_cast<double>(system_->height) / system_->units_per_EM;
 }

@@ -31,6 +31,7 @@ public:
     double advance(engine::Face face, char32_t character) override;
     double lineHeight(engine::Face face) override;
     bool canDraw(char32_t character) override;
+    engine::Box ink(engine::Face face, char32_t character) override;
 
     /// `fontSize` and the result are in pixels.
     [[nodiscard]] GlyphBitmap rasterize(engine::Face face, char32_t character, double fontSize);
@@ -50,6 +51,7 @@ private:
     /// Tried in order after the system faces.
     std::array<FT_FaceRec_*, 2> wide_;
     std::map<std::pair<engine::Face, char32_t>, double> advances_;
+    std::map<std::pair<engine::Face, char32_t>, engine::Box> inks_;
 };
 
 }  // namespace host

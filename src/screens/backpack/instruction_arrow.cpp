@@ -89,13 +89,15 @@ void InstructionArrow::runInstructionAdvisor() {
 }
 
 void InstructionArrow::pointInstructionArrow(const BackpackControl& control) {
-    // Inside the control, so that it scrolls with it, and so the control has to come in front of its neighbours.
+    // Inside the control, so that it scrolls with it, and so the control has to come in front of its neighbours. The
+    // arrow bobs over the corner where a slot shows its gear level or count, which stays readable in front of it.
     Group& target = *view_.controls.find(control)->parent();
     target.toFront();
     target.parent()->toFront();
     const Placement placement = std::visit([](auto kind) { return placementOf(kind); }, control);
-    arrow_ = buildTutorialArrow(view_.ui, target,
-                                {.position = placement.offset, .rotation = placement.rotation, .arrowRotation = 180});
+    arrow_ = buildTutorialArrow(
+        view_.ui, target,
+        {.position = placement.offset, .rotation = placement.rotation, .arrowRotation = 180, .staysBehindTexts = true});
 }
 
 void InstructionArrow::offerGuide() {

@@ -55,9 +55,9 @@ void oneNeeded(GameUi& ui, Group& parent, LootDrop material, double x) {
 }
 
 /// Inside the icon or slot, so that the number it points at is drawn over its tip and stays readable.
-void pointInto(GameUi& ui, Group& host, const kit::TutorialArrowOptions& arrow, kit::Label& number) {
+void pointInto(GameUi& ui, Group& host, kit::TutorialArrowOptions arrow) {
+    arrow.staysBehindTexts = true;
     buildTutorialArrow(ui, host, arrow);
-    number.toFront();
 }
 
 /// The window frames the first three tiles.
@@ -115,25 +115,25 @@ void recipeIcon(GameUi& ui, Group& parent) {
 
 void gearLevelNumber(GameUi& ui, Group& parent) {
     GridIcon& icon = *sampleIcon(ui, parent, knife, false);
-    pointInto(ui, icon, atGearLevel, *icon.itemGearLevelText);
+    pointInto(ui, icon, atGearLevel);
 }
 
 void bestGearLevelNumber(GameUi& ui, Group& parent) {
     GridIcon& icon = *sampleIcon(ui, parent, hatchet, false);
-    pointInto(ui, icon, atGearLevel, *icon.itemGearLevelText);
+    pointInto(ui, icon, atGearLevel);
 }
 
 void heldNumber(GameUi& ui, Group& parent) {
     const Ref<CounterSlot> slot = greySlot(ui, parent, LootDrop::string);
     slot->showPlainCount(stringHeld);
     slot->background->fill = stringSlotFill;
-    pointInto(ui, *slot, atHeldCount, *slot->quantity);
+    pointInto(ui, *slot, atHeldCount);
 }
 
 void neededNumber(GameUi& ui, Group& parent) {
     const Ref<CounterSlot> slot = greySlot(ui, parent, LootDrop::string);
     slot->showNeededCount(stringHeld, stringNeeded);
-    pointInto(ui, *slot, atNeededCount, *slot->quantityNeeded);
+    pointInto(ui, *slot, atNeededCount);
 }
 
 void trashCan(GameUi& ui, Group& parent) {

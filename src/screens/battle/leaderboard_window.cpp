@@ -71,6 +71,7 @@ void LeaderboardWindow::buildList(kit::GameUi& ui, Vec2 size) {
                                          .position = {left, 0},
                                          .fontSize = fontSize,
                                          .color = colors::greyDarkText,
+                                         .isOneLine = true,
                                          .anchor = {0, 0.5}});
         };
         rows_.push_back({row, column("------", rankX), column("-----------", aliasX), column("--:--:--.---", scoreX)});

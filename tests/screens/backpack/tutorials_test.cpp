@@ -1,5 +1,6 @@
 #include "model/record_check.h"
 #include "screens/backpack/backpack_test.h"
+#include "screens/backpack/tutorial_pictures.h"
 
 namespace backpack {
 namespace {
@@ -212,6 +213,153 @@ TEST_F(BackpackArrow, OffersOneGuideAVisitAfterTheReminder) {
         EXPECT_EQ(dungeonMenu->dungeonsToLoad == model::DungeonKind::special, knowsTheWay);
     }
 }
+
+/// A number that an arrow points at, watched through the arrow's whole bob at every window shape.
+class ArrowOverNumber : public BackpackArrow, public testing::WithParamInterface<host::PixelSize> {
+protected:
+    void SetUp() override {
+        options.game.size = GetParam();
+        BackpackArrow::SetUp();
+    }
+
+    /// The pixels that differ by more than `threshold` in some channel.
+    static std::vector<bool> differing(const host::Bitmap& a, const host::Bitmap& b, int threshold) {
+        std::vector<bool> changed(a.pixels.size());
+        for (std::size_t index = 0; index < a.pixels.size(); ++index) {
+            const host::Pixel& p = a.pixels[index];
+            const host::Pixel& q = b.pixels[index];
+            changed[index] = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > threshold;
+        }
+        return changed;
+    }
+
+    static void setShown(const std::vector<Node*>& nodes, bool shown) {
+        for (Node* node : nodes) {
+            node->isVisible = shown;
+        }
+    }
+
+    /// For each twentieth of the bob, how many pixels of the number change under the arrow, and how many pixels that
+    /// the arrow changes touch the number or its outline.
+    std::vector<std::pair<int, int>> watch(Node& arrow, const std::vector<Node*>& number) {
+        setShown({&arrow}, false);
+        const host::Bitmap plain = driver().screenshot();
+        std::vector<Node*> fill;
+        std::ranges::copy_if(number, std::back_inserter(fill),
+                             [](Node* layer) { return !static_cast<engine::Text*>(layer)->isDecoration; });
+        setShown(fill, false);
+        const host::Bitmap unfilled = driver().screenshot();
+        setShown(number, false);
+        const host::Bitmap bare = driver().screenshot();
+        setShown(number, true);
+        setShown({&arrow}, true);
+        // The digits' own colour, where it is drawn whole; and the number with its outline, and a pixel round it.
+        const std::vector<bool> filled = differing(plain, unfilled, 40);
+        const std::vector<bool> drawn = differing(plain, bare, 16);
+        std::vector<bool> inside(drawn.size());
+        std::vector<bool> near(drawn.size());
+        const int width = plain.size.width;
+        const int height = plain.size.height;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::size_t at = static_cast<std::size_t>(y) * width + x;
+                bool isSurrounded = true;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const std::size_t by = static_cast<std::size_t>(std::clamp(y + dy, 0, height - 1)) * width +
+                                               std::clamp(x + dx, 0, width - 1);
+                        isSurrounded = isSurrounded && filled[by];
+                        near[at] = near[at] || drawn[by];
+                    }
+                }
+                inside[at] = isSurrounded;
+            }
+        }
+        std::vector<std::pair<int, int>> seen;
+        for (int step = 0; step < 20; ++step) {
+            const std::vector<bool> changed = differing(driver().screenshot(), plain, 24);
+            int covered = 0;
+            int touching = 0;
+            for (std::size_t index = 0; index < changed.size(); ++index) {
+                covered += inside[index] && changed[index];
+                touching += near[index] && changed[index];
+            }
+            seen.emplace_back(covered, touching);
+            wait(50ms);
+        }
+        return seen;
+    }
+
+    /// The layers of the texts, each with its outline and shadows: those that read `text`, or with none given every
+    /// number.
+    std::vector<Node*> textsIn(Group& group, std::optional<std::string_view> text = std::nullopt) {
+        std::vector<Node*> found;
+        for (const Ref<Node>& child : group.children()) {
+            const Ref<engine::Text> shown = child.as<engine::Text>();
+            const auto isNumber = [](std::string_view each) {
+                return !each.empty() && std::ranges::all_of(each, [](char letter) { return std::isdigit(letter); });
+            };
+            if (shown && (text ? shown->text() == *text : isNumber(shown->text()))) {
+                found.push_back(child.get());
+            } else if (child->asGroup()) {
+                std::ranges::copy(textsIn(*child->asGroup(), text), std::back_inserter(found));
+            }
+        }
+        return found;
+    }
+
+    Node* arrowIn(Group& group) {
+        for (const Ref<Node>& child : group.children()) {
+            const Ref<Image> image = child.as<Image>();
+            if (image && image->picture().ends_with("/arrow.png")) {
+                return &group;
+            }
+            if (Node* arrow = child->asGroup() ? arrowIn(*child->asGroup()) : nullptr) {
+                return arrow;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_P(ArrowOverNumber, TheIdleArrowLeavesEveryNumberItPassesOverReadable) {
+    inventory().items = {gear(melee, 12)};
+    wear(melee, 3);
+    open();
+    wait(1100ms);
+    Node* arrow = arrowIn(ui().stage.root());
+    // The gear level of the slot it points into, and the counts of the slots round it.
+    const std::vector<Node*> numbers = textsIn(ui().stage.root());
+    ASSERT_TRUE(arrow && numbers.size() > 10);
+    for (const auto& [covered, touching] : watch(*arrow, numbers)) {
+        EXPECT_EQ(covered, 0) << "pixels of a number hidden by the arrow";
+    }
+}
+
+TEST_P(ArrowOverNumber, ALessonsArrowKeepsClearOfTheNumberItExplains) {
+    open();
+    const std::vector<std::pair<void (*)(GameUi&, Group&), std::string>> pictures{{pictures::gearLevelNumber, "2"},
+                                                                                  {pictures::bestGearLevelNumber, "3"},
+                                                                                  {pictures::heldNumber, "4"},
+                                                                                  {pictures::neededNumber, "5"}};
+    for (const auto& [draw, shown] : pictures) {
+        const Ref<Group> picture = ui().stage.root().addGroup({192, 340});
+        draw(ui(), *picture);
+        Node* arrow = arrowIn(*picture);
+        std::vector<Node*> number = textsIn(*picture, shown);
+        ASSERT_TRUE(arrow && !number.empty()) << shown;
+        for (const auto& [covered, touching] : watch(*arrow, number)) {
+            EXPECT_EQ(covered, 0) << shown;
+            EXPECT_EQ(touching, 0) << "the arrow touches the " << shown;
+        }
+        picture.remove();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, ArrowOverNumber,
+                         testing::Values(host::PixelSize{384, 680}, host::PixelSize{540, 960},
+                                         host::PixelSize{720, 1600}, host::PixelSize{540, 1260},
+                                         host::PixelSize{768, 1024}));
 
 }  // namespace
 }  // namespace backpack

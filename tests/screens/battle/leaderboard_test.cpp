@@ -1,3 +1,4 @@
+#include "model/time_format.h"
 #include "screens/battle/battle_screen_test.h"
 
 namespace battle {
@@ -67,6 +68,30 @@ TEST_F(LeaderboardTest, ReloadsForAMissingOwnEntryComeToAnEnd) {
     EXPECT_TRUE(service().submissions.empty());
     EXPECT_EQ(service().scoreQueries.size(), 4U);
     EXPECT_TRUE(hasText("Rival 2"));
+}
+
+TEST_F(LeaderboardTest, AScorePostedInAnEarlierRunStaysTheEntryOfThePlayer) {
+    for (const SystemOs os : {SystemOs::iPhone, SystemOs::android}) {
+        beginOn(os);
+        addRivals(2, true);
+        win();
+        ASSERT_TRUE(waitForText("You"));
+        ASSERT_EQ(service().submissions.size(), 1U);
+        const std::int64_t posted = service().submissions.front().second;
+
+        // A later run that is no record posts nothing: the service still has the earlier total.
+        kill();
+        beginOn(os);
+        addRivals(2, true);
+        player().dungeonTimes[arena.type][arena.dungeon][arena.level] = 1ms;
+        win();
+        EXPECT_TRUE(waitForText("You"));
+        EXPECT_TRUE(service().submissions.empty());
+        EXPECT_EQ(service().scoreQueries.size(), 1U) << "the friends' scores were asked for again";
+        EXPECT_FALSE(logged("Reloading"));
+        EXPECT_TRUE(hasText(model::formatScoreToTime(model::Milliseconds(posted), model::ScoreFormat::noSpaces)));
+        kill();
+    }
 }
 
 TEST_F(LeaderboardTest, AnswersThatComeAfterTheBattleAreDropped) {
