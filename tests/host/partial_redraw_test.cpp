@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <random>
 
@@ -10,6 +11,7 @@
 #include "bench/staging.h"
 #include "drive/temporary_directory.h"
 #include "engine/scene.h"
+#include "host/video/camera.h"
 #include "host/video/gl_surface.h"
 #include "host/video/renderer.h"
 #include "kit/popup.h"
@@ -244,6 +246,23 @@ TEST_F(HandMadeFrames, EveryKindOfChangeLooksAsAWholeRedraw) {
     EXPECT_THAT(twins.shares, testing::Contains(testing::AllOf(testing::Gt(0), testing::Lt(0.5))));
 }
 
+TEST_F(HandMadeFrames, ARoundPictureOnABentQuadLeavesNothingBehindAsItTurnsAndMoves) {
+    // One corner pushed inside the others: a quad that is not convex has no view in perspective, so its weights stay
+    // 1, as a parallelogram's do, though its corners span no parallelogram.
+    DrawItem banner = quad("round.png", {}, {});
+    std::get<engine::DrawQuad>(banner.shape).corners = {{{50, 10}, {50, 50}, {90, 50}, {62, 38}}};
+    list.items = {quad("wall.png", {0, 0, 100, 100}), banner};
+    for (const PixelSize size : {PixelSize{100, 100}, {250, 210}}) {
+        for (int frame = 0; frame < 8; ++frame) {
+            EXPECT_TRUE(twins.draw(list, size)) << "frame " << frame << " at " << size.width << " by " << size.height;
+            turn(list.items[1], 7);
+            for (Vec2& corner : std::get<engine::DrawQuad>(list.items[1].shape).corners) {
+                corner = corner + Vec2{-1.5, 0.5};
+            }
+        }
+    }
+}
+
 TEST_F(HandMadeFrames, WholeFramesAndPartOnesFollowEachOther) {
     list.items = {quad("wall.png", {0, 0, 100, 100}), quad("half.png", {10, 10, 40, 40}), text({5, 80}, "x")};
     const auto move = [&](double by) { std::get<engine::DrawQuad>(list.items[1].shape).corners[0].x += by; };
@@ -317,6 +336,81 @@ TEST(PartialRedraw, TheGamesScreensLookAsTheyDoDrawnWhole) {
     const auto partlyDrawn = std::ranges::count_if(twins.shares, [](double share) { return share < 0.5; });
     EXPECT_GT(partlyDrawn, std::ssize(twins.shares) / 4) << "of " << twins.shares.size() << " frames";
 }
+
+/// A long run of play drawn in part, each frame that differs from the last compared with the picture of a renderer
+/// made for that frame alone, whose atlas and texture cache hold nothing drawn before. A picture must follow from the
+/// frame's draw list, and not from what the atlas held when it was drawn.
+class AfterALongRun : public testing::TestWithParam<PixelSize> {};
+
+TEST_P(AfterALongRun, EveryFrameLooksAsAFreshRenderersPicture) {
+    const PixelSize size = GetParam();
+    bench::StagedGame game(false, size);
+    app::App& app = game.app();
+    GlSurface surface(GlSurface::Place::offscreen, size);
+    Renderer renderer(app.dataDirectory(), app.fonts(), app.log());
+    // Fresh pictures take long: one in so many changed frames is compared, and every one of the last scenes.
+    int stride = 9;
+    int compared = 0;
+    int changed = 0;
+    /// Of each scene: the frames that differ, and the most pixels and levels by which one does.
+    std::map<std::string, std::array<int, 3>, std::less<>> differences;
+    game.afterFrame = [&] {
+        DrawList list;
+        app.engine().stage().draw(list);
+        surface.makeCurrent();
+        renderer.draw(list, size);
+        if (renderer.redrawnShare() == 0 || changed++ % stride != 0) {
+            return;
+        }
+        const Bitmap partial = renderer.readPixels();
+        const Bitmap fresh = Camera(size, app.dataDirectory(), app.fonts(), app.log()).shoot(list);
+        ++compared;
+        int differing = 0;
+        int most = 0;
+        for (std::size_t index = 0; index < partial.pixels.size(); ++index) {
+            const Pixel a = partial.pixels[index];
+            const Pixel b = fresh.pixels[index];
+            const int off = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            differing += off > 2;
+            most = std::max(most, off);
+        }
+        if (differing > 0) {
+            auto& [frames, pixels, levels] = differences[std::string(game.driver().scene())];
+            ++frames, pixels = std::max(pixels, differing), levels = std::max(levels, most);
+        }
+    };
+    for (const kit::Destination& destination : bench::StagedGame::allScenes()) {
+        game.open(destination);
+        game.settle();
+        game.run(700ms);
+    }
+    game.openBusyBattle();
+    for (int frame = 0; frame < 60; ++frame) {
+        game.fightOneFrame();
+    }
+    // The pictures whose slices are cut between texels, after all that history.
+    stride = 1;
+    const std::vector<kit::Destination> scenes = bench::StagedGame::allScenes();
+    const auto lootDrop = std::ranges::find(scenes, kit::scenes::lootDropA.name, &kit::Destination::scene);
+    ASSERT_NE(lootDrop, scenes.end());
+    for (const kit::Destination& destination : {*lootDrop, kit::Destination{kit::scenes::mainMenu}}) {
+        game.open(destination);
+        game.settle();
+        game.run(300ms);
+    }
+    game.openFullBackpack();
+    std::string failures;
+    for (const auto& [scene, difference] : differences) {
+        const auto [frames, pixels, levels] = difference;
+        failures += fmt::format("{}: {} frames, up to {} pixels by up to {} levels\n", scene, frames, pixels, levels);
+    }
+    EXPECT_EQ(failures, "") << "of " << compared << " frames compared";
+    EXPECT_GT(compared, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AfterALongRun,
+                         testing::Values(PixelSize{384, 680}, PixelSize{768, 1360}, PixelSize{540, 960}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 }  // namespace
 }  // namespace host

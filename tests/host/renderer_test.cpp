@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <random>
 #include <span>
 
 #include "app/data_directory.h"
@@ -64,6 +65,8 @@ protected:
         engine_.stage().draw(list);
         return camera->shoot(list);
     }
+
+    [[nodiscard]] const std::filesystem::path& dataPath() const { return data_.path(); }
 
     std::vector<std::string> logLines;
     FontLibrary fonts{app::findDataDirectory() / "fonts"};
@@ -258,6 +261,123 @@ TEST_F(RendererTest, FramesOfASheetDoNotBleedIntoEachOther) {
     image(sheet.frame(1), {50.3, 50}, {57, 57});
     for (const Pixel& pixel : shoot().pixels) {
         ASSERT_EQ(pixel.g, 0);
+    }
+}
+
+TEST_F(RendererTest, ASliceCutBetweenTexelsShowsOnlyItsOwnPicture) {
+    // A nine-slice of a plain grey picture 21 units wide, cut at 0.3 and 0.7: the cuts fall between texels in every
+    // variant, and each slice is shown at its size in texels, where nothing stretches it.
+    constexpr Pixel grey{60, 60, 60, 255};
+    constexpr double side = 21;
+    constexpr std::array<double, 4> cuts{0, 0.3, 0.7, 1};
+    // Off the whole units, so that no slice's edge falls on a pixel's whole edge either.
+    constexpr double origin = 10.1;
+    for (const int scale : {1, 2, 4}) {
+        const std::string name = fmt::format("slab{}.png", scale);
+        const auto save = [&](const std::string& file, int variant) {
+            const int texels = static_cast<int>(side) * variant;
+            savePng(Bitmap({texels, texels}, grey), dataPath() / file);
+        };
+        save(name, 1);
+        save(fmt::format("slab{}-x2.png", scale), 2);
+        save(fmt::format("slab{}-x4.png", scale), 4);
+        root.removeChildren();
+        for (std::size_t row = 0; row < 3; ++row) {
+            for (std::size_t column = 0; column < 3; ++column) {
+                const engine::Box region{cuts[column], cuts[row], cuts[column + 1], cuts[row + 1]};
+                const Vec2 size{region.width() * side, region.height() * side};
+                const Vec2 topLeft{origin + region.left * side, origin + region.top * side};
+                image({.picture = name, .size = size, .region = region}, topLeft + size * 0.5, size);
+            }
+        }
+        const Bitmap shot = shoot({100 * scale, 100 * scale});
+        int wrong = 0;
+        std::string first;
+        for (int y = 0; y < 100 * scale; ++y) {
+            for (int x = 0; x < 100 * scale; ++x) {
+                const auto within = [&](int at) {
+                    return at + 0.5 > origin * scale && at + 0.5 < (origin + side) * scale;
+                };
+                const bool inside = within(x) && within(y);
+                const Pixel wanted = inside ? grey : black;
+                if (!testing::Matches(Is(wanted))(shot.at(x, y))) {
+                    first = first.empty() ? fmt::format("({}, {}) is {}", x, y, shot.at(x, y).r) : first;
+                    ++wrong;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "at scale " << scale << ", the first " << first;
+    }
+}
+
+TEST_F(RendererTest, EveryCutOfAPictureShowsItsOwnColourAtAnyScaleWhateverTheAtlasHeld) {
+    // Nine-slices of plain pictures, each of its own colour, cut anywhere and shown anywhere: a pixel that is neither
+    // the colour nor the black beneath has read texels beyond its picture, and one deep inside that is not the colour
+    // lies in a gap. The renderer of a scale draws all of its cases, so that its atlas holds the earlier ones.
+    std::mt19937 random(20261229);
+    const auto unit = [&] { return static_cast<double>(random() >> 8) / (1 << 24); };
+    const auto whole = [&](int from, int to) { return from + static_cast<int>(random() % (to - from + 1)); };
+    for (const double scale : {1.0, 1.3, 2.0, 2.6, 4.0}) {
+        const PixelSize size{static_cast<int>(100 * scale), static_cast<int>(100 * scale)};
+        for (int index = 0; index < 30; ++index) {
+            const Pixel colour{static_cast<std::uint8_t>(whole(40, 215)), static_cast<std::uint8_t>(whole(40, 215)),
+                               static_cast<std::uint8_t>(whole(40, 215)), 255};
+            const Vec2 units{static_cast<double>(whole(2, 30)), static_cast<double>(whole(2, 30))};
+            const std::string name = fmt::format("cut{}-{}.png", scale, index);
+            for (const int variant : {1, 2, 4}) {
+                const std::string file = variant == 1 ? name : fmt::format("cut{}-{}-x{}.png", scale, index, variant);
+                const PixelSize texels{static_cast<int>(units.x) * variant, static_cast<int>(units.y) * variant};
+                savePng(Bitmap(texels, colour), dataPath() / file);
+            }
+            // Cuts at any fraction, now and then a slice narrower than a texel; the middle is stretched or shrunk.
+            const auto cutsOf = [&] {
+                const double first = unit();
+                const double second = first + (unit() < 0.3 ? unit() * 0.05 : unit()) * (1 - first);
+                return std::array<double, 4>{0, first, second, 1};
+            };
+            const std::array<double, 4> across = cutsOf();
+            const std::array<double, 4> down = cutsOf();
+            const Vec2 middle{unit() * 30, unit() * 30};
+            const Vec2 origin{5 + unit() * 10, 5 + unit() * 10};
+            const auto sizesOf = [](const std::array<double, 4>& cuts, double side, double stretched) {
+                return std::array<double, 3>{cuts[1] * side, stretched, (1 - cuts[2]) * side};
+            };
+            const std::array<double, 3> widths = sizesOf(across, units.x, middle.x);
+            const std::array<double, 3> heights = sizesOf(down, units.y, middle.y);
+            root.removeChildren();
+            for (double top = origin.y; const std::size_t row : {0, 1, 2}) {
+                for (double left = origin.x; const std::size_t column : {0, 1, 2}) {
+                    const Vec2 shown{widths[column], heights[row]};
+                    const engine::Box region{across[column], down[row], across[column + 1], down[row + 1]};
+                    image({.picture = name, .size = units, .region = region}, Vec2{left, top} + shown * 0.5, shown);
+                    left += shown.x;
+                }
+                top += heights[row];
+            }
+            const engine::Box outer{origin.x * scale, origin.y * scale,
+                                    (origin.x + widths[0] + widths[1] + widths[2]) * scale,
+                                    (origin.y + heights[0] + heights[1] + heights[2]) * scale};
+            const Bitmap shot = shoot(size);
+            int strays = 0;
+            int gaps = 0;
+            for (int y = 0; y < size.height; ++y) {
+                for (int x = 0; x < size.width; ++x) {
+                    const Pixel pixel = shot.at(x, y);
+                    const auto near = [&](Pixel wanted) {
+                        return std::max({std::abs(pixel.r - wanted.r), std::abs(pixel.g - wanted.g),
+                                         std::abs(pixel.b - wanted.b)}) <= 1;
+                    };
+                    const bool isColour = near(colour);
+                    strays += !isColour && !near(black);
+                    const bool isDeepInside = x + 0.5 > outer.left + 0.5 && x + 0.5 < outer.right - 0.5 &&
+                                              y + 0.5 > outer.top + 0.5 && y + 0.5 < outer.bottom - 0.5;
+                    gaps += isDeepInside && !isColour;
+                }
+            }
+            EXPECT_EQ(strays + gaps, 0) << strays << " pixels of other colours and " << gaps << " gaps at scale "
+                                        << scale << ", case " << index << ": cut at " << across[1] << ", " << across[2]
+                                        << " across and " << down[1] << ", " << down[2] << " down";
+        }
     }
 }
 

@@ -178,16 +178,23 @@ Box boundsOf(const Corners& corners) {
     return box;
 }
 
-/// Where a turned picture can leave a mark: within the box of its corners, and for a round one within the box of its
-/// visible round, which does not grow as it turns.
+/// Whether the picture lies flat on a parallelogram, where a round of it maps to an ellipse. Weights that are all alike
+/// do not make it so: a quad that is not convex has no view in perspective, and is mapped flat on its triangles.
+bool isFlatParallelogram(const engine::DrawQuad& quad, const Corners& placed) {
+    const auto& [topLeft, bottomLeft, bottomRight, topRight] = placed;
+    const bool isParallelogram = lengthOf(topLeft + bottomRight - bottomLeft - topRight) < tolerance;
+    return isParallelogram && std::ranges::all_of(quad.q, [&](double q) { return q == quad.q[0]; });
+}
+
+/// Where a turned picture can leave a mark: within the box of its corners, and for a round one on a parallelogram
+/// within the box of its visible round, which does not grow as it turns.
 Box reachOf(const engine::DrawQuad& quad, const Corners& placed, double reach) {
     const Box corners = boundsOf(placed);
-    if (reach >= std::numbers::sqrt2 || quad.q != std::array<double, 4>{1, 1, 1, 1}) {
+    if (reach >= std::numbers::sqrt2 || !isFlatParallelogram(quad, placed)) {
         return corners;
     }
     const auto& [topLeft, bottomLeft, bottomRight, topRight] = placed;
-    // The picture's axes, each from its middle to an edge; four corners of a quad with no perspective span a
-    // parallelogram.
+    // The picture's axes, each from its middle to an edge.
     const Vec2 across = (topRight - topLeft) * 0.5;
     const Vec2 down = (bottomLeft - topLeft) * 0.5;
     const Vec2 centre = (topLeft + bottomRight) * 0.5;
@@ -353,8 +360,8 @@ void Renderer::trace(const engine::DrawList& list) {
     placed_.clear();
     for (const engine::DrawItem& item : list.items) {
         const PixelClip& clip = clips_.at(item.clip);
-        // Every picture of the list is looked up in list order, whatever is painted: the atlas then places it alike,
-        // and samples it alike, whichever frames were painted whole.
+        // Every picture of the list is looked up, whatever is painted, so that none that is on screen makes room for
+        // another. Where it lies in the atlas does not change how it looks.
         const auto* quad = std::get_if<engine::DrawQuad>(&item.shape);
         const std::optional<Placed>& placed =
             placed_.emplace_back(quad && !clip.box.empty() ? place(*quad) : std::nullopt);
@@ -521,7 +528,9 @@ std::optional<Renderer::Placed> Renderer::place(const engine::DrawQuad& quad) {
     if (!patch) {
         return std::nullopt;
     }
-    if (isOneToOne(corners, patch->area.size())) {
+    // Only a part whose edges fall on texel borders is shown texel for pixel; any other is inset, or the filter would
+    // read a little of the texels beyond it, which may be another picture's.
+    if (patch->hasWholeEdges() && isOneToOne(corners, patch->area.size())) {
         // Rounded the way GL picks the first pixel of any other quad, so that no gap opens between neighbours.
         const Vec2 topLeft{std::ceil(corners[0].x - 0.5), std::ceil(corners[0].y - 0.5)};
         corners = cornersOf(Box::at(topLeft, patch->area.size()));

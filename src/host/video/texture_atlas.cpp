@@ -5,6 +5,8 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <utility>
 
 namespace host {
@@ -39,12 +41,28 @@ Patch Patch::part(const engine::Box& fractions) const {
     const engine::Box inner{area.left + fractions.left * area.width(), area.top + fractions.top * area.height(),
                             area.left + fractions.right * area.width(), area.top + fractions.bottom * area.height()};
     const bool isWhole = fractions == engine::Box{0, 0, 1, 1};
-    return {texture, textureSize, inner, isOpaque, isWhole ? reach : std::numbers::sqrt2};
+    return {texture, textureSize, inner, bounds, isOpaque, isWhole ? reach : std::numbers::sqrt2};
 }
 
 Patch Patch::inset() const {
-    const engine::Vec2 size{std::max(area.width() - 1, 0.0), std::max(area.height() - 1, 0.0)};
-    return {texture, textureSize, engine::Box::around(area.centre(), size), isOpaque, reach};
+    // Half a texel in from either edge along one axis, or the middle of a part too narrow for that.
+    const auto inward = [](double from, double to, double first, double last) {
+        if (to - from >= 1) {
+            return std::pair(from + 0.5, to - 0.5);
+        }
+        const double middle = std::clamp((from + to) / 2, first + 0.5, std::max(last - 0.5, first + 0.5));
+        return std::pair(middle, middle);
+    };
+    const auto [left, right] = inward(area.left, area.right, bounds.left, bounds.right);
+    const auto [top, bottom] = inward(area.top, area.bottom, bounds.top, bounds.bottom);
+    return {texture, textureSize, {left, top, right, bottom}, bounds, isOpaque, reach};
+}
+
+bool Patch::hasWholeEdges() const {
+    // Far below what a filter can tell apart, and far above the rounding of a fraction of the bitmap.
+    constexpr double slack = 1e-6;
+    return std::ranges::all_of(std::array{area.left, area.top, area.right, area.bottom},
+                               [](double edge) { return std::abs(edge - std::round(edge)) < slack; });
 }
 
 engine::Box Patch::coordinates() const {
@@ -98,10 +116,11 @@ TextureAtlas::Resident TextureAtlas::place(PixelSize size) {
     const auto cells = [this](int pixels) { return (pixels + cellSide_ - 1) / cellSide_; };
     const std::optional<CellBlock> block = grid_.stalestBlock(cells(size.width), cells(size.height), frame_ - 1);
     if (!block) {
-        return {.patch = {createTexture(size, true), size, texels(0, 0, size)}};
+        return {.patch = {createTexture(size, true), size, texels(0, 0, size), texels(0, 0, size)}};
     }
     evictIf([&](const Resident& resident) { return resident.block && resident.block->overlaps(*block); });
-    return {.patch = {page_, pageSize_, texels(block->left * cellSide_, block->top * cellSide_, size)}, .block = block};
+    const engine::Box area = texels(block->left * cellSide_, block->top * cellSide_, size);
+    return {.patch = {page_, pageSize_, area, area}, .block = block};
 }
 
 void TextureAtlas::evictIf(const std::function<bool(const Resident&)>& mustGo) {

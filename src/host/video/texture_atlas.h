@@ -21,6 +21,8 @@ struct Patch {
     PixelSize textureSize;
     /// In texels.
     engine::Box area;
+    /// The texels of the whole bitmap, of which `area` is a part: all that a filter may read of it.
+    engine::Box bounds;
     /// Whether every texel of the bitmap is opaque. The atlas leaves it false.
     bool isOpaque = false;
     /// How far from the bitmap's middle its visible texels reach, in halves of its width and height: the square root
@@ -29,8 +31,12 @@ struct Patch {
 
     /// The part at these fractions of the bitmap.
     [[nodiscard]] Patch part(const engine::Box& fractions) const;
-    /// Half a texel smaller all round, which keeps the filter from reading the neighbours.
+    /// Half a texel smaller all round, which keeps the filter from reading the neighbours. A part narrower than a texel
+    /// shrinks to its middle, kept half a texel inside the bitmap.
     [[nodiscard]] Patch inset() const;
+    /// Whether the edges fall on the borders between texels, where a picture shown texel for pixel is sampled at their
+    /// middles.
+    [[nodiscard]] bool hasWholeEdges() const;
     /// In fractions of the texture.
     [[nodiscard]] engine::Box coordinates() const;
 };
