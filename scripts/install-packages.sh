@@ -6,7 +6,7 @@ set -euo pipefail
 wanted=(
     g++ cmake ninja-build pkgconf ca-certificates librsvg2-bin
     libfmt-dev nlohmann-json3-dev libcli11-dev libcurl4-openssl-dev
-    libsdl2-dev libsdl2-image-dev libfreetype-dev libvorbis-dev
+    libsdl2-dev libsdl2-image-dev libfreetype-dev libvorbis-dev libx11-dev
     libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
     fonts-league-mono fonts-dejavu-core fonts-droid-fallback fonts-symbola
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev

@@ -100,9 +100,15 @@ bool Window::present() {
         return false;
     }
     std::swap(shown_, next_);
-    renderer_.draw(shown_, pixelSize());
+    const PixelSize size = pixelSize();
+    renderer_.draw(shown_, size);
     renderer_.rehearse();
     SDL_GL_SwapWindow(surface_.window());
+    // A software GL can learn of the window's new size only at the swap after it: the frame just drawn may then have
+    // gone to a buffer of the old size, and the one of the new size holds nothing yet.
+    if (std::exchange(drawnSize_, size) != size) {
+        redrawWhole();
+    }
     return true;
 }
 

@@ -48,6 +48,8 @@ private:
     Renderer renderer_;
     engine::DrawList shown_;
     engine::DrawList next_;
+    /// In pixels, at the last `present` that drew.
+    PixelSize drawnSize_;
     /// In the window's own coordinates, which are not pixels on a dense display.
     engine::Vec2 pointer_;
     bool fingerDown_ = false;

@@ -2,13 +2,18 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <utility>
 
 #include "bench/staging.h"
 #include "bench/windows.h"
+#include "bench/x_display.h"
 #include "host/video/gl_surface.h"
 #include "host/video/renderer.h"
+#include "host/window.h"
 #include "model/catalogue/catalogues.h"
 
 namespace bench {
@@ -17,8 +22,21 @@ namespace {
 using engine::TouchPhase;
 using engine::Vec2;
 namespace scenes = kit::scenes;
+using namespace std::chrono_literals;
 
-constexpr std::array<host::PixelSize, 3> checkedSizes{{{384, 680}, {540, 960}, {720, 1600}}};
+/// The window opens at the first size. Halfway through its play it is covered, unmapped and mapped again, and resized
+/// to another shape of phone, to one of no phone's, which shows bars, and back.
+struct Shapes {
+    host::PixelSize start;
+    host::PixelSize other;
+    host::PixelSize barred;
+};
+constexpr std::array<Shapes, 3> checkedShapes{{
+    {{384, 680}, {540, 1260}, {640, 400}},
+    {{768, 1360}, {768, 1024}, {1000, 640}},
+    {{720, 1600}, {540, 960}, {900, 560}},
+}};
+
 /// A picture is compared this often, and at every step of the play.
 constexpr int framesBetweenChecks = 37;
 constexpr engine::Millis dragTime{500};
@@ -28,6 +46,12 @@ constexpr Vec2 listBottom{192, 520};
 constexpr Vec2 lootTap{192, 400};
 constexpr int framesBeforeClosing = 90;
 constexpr std::array<std::string_view, 2> popupButtons{"OK", "CANCEL"};
+/// Of each step of the tour of the window: covered, mapped again and at each shape.
+constexpr int framesOfTourStep = 45;
+/// While the window is covered, a picture is compared this often, outside the cover.
+constexpr int framesBetweenCoveredChecks = 15;
+/// How long the desktop may take to tell the game of what was done to its window.
+constexpr auto patienceForTheDesktop = 3s;
 
 /// The lessons that a monster's special attack brings the first time it is seen: they open popups over the board.
 constexpr std::array specialAttackLessons{
@@ -36,144 +60,226 @@ constexpr std::array specialAttackLessons{
     model::Tutorial::ice,   model::Tutorial::bomb,  model::Tutorial::anger,    model::Tutorial::slow,
     model::Tutorial::speed, model::Tutorial::slime, model::Tutorial::randomize};
 
-/// A software GL can round a pixel's channels otherwise when it draws only part of the screen.
+/// A software GL rounds a pixel's channels otherwise when it batches quads otherwise, by up to this much. Anything
+/// more is a wrong pixel.
 constexpr int roundingLevels = 2;
 
+std::string sizeText(host::PixelSize size) {
+    return fmt::format("{}x{}", size.width, size.height);
+}
+
 struct Difference {
-    int pixels = 0;
     /// Those that differ by more than rounding.
-    int clearly = 0;
+    int pixels = 0;
     /// The most that any channel of a pixel differs by, out of 255.
     int levels = 0;
 };
 
-Difference differenceOf(const host::Bitmap& seen, const host::Bitmap& right) {
-    if (seen.size != right.size) {
-        throw std::runtime_error("the window's picture and the whole one differ in size");
-    }
+/// Leaves out the pixels in `unseen`.
+Difference differenceOf(const host::Bitmap& seen, const host::Bitmap& right, std::optional<PixelBox> unseen) {
     Difference difference;
-    for (std::size_t index = 0; index < seen.pixels.size(); ++index) {
-        const host::Pixel a = seen.pixels[index];
-        const host::Pixel b = right.pixels[index];
-        const int levels = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        difference.pixels += levels > 0 ? 1 : 0;
-        difference.clearly += levels > roundingLevels ? 1 : 0;
-        difference.levels = std::max(difference.levels, levels);
+    for (int y = 0; y < seen.size.height; ++y) {
+        for (int x = 0; x < seen.size.width; ++x) {
+            if (unseen && x >= unseen->x && x < unseen->x + unseen->width && y >= unseen->y &&
+                y < unseen->y + unseen->height) {
+                continue;
+            }
+            const host::Pixel a = seen.at(x, y);
+            const host::Pixel b = right.at(x, y);
+            const int levels = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            difference.pixels += levels > roundingLevels ? 1 : 0;
+            difference.levels = std::max(difference.levels, levels);
+        }
     }
     return difference;
 }
 
-/// What the checks found on one screen.
+/// What the checks found at one step of the play.
 struct Findings {
     int checks = 0;
-    int differing = 0;
+    /// Pictures with a pixel that is wrong.
+    int wrong = 0;
     Difference worst;
     std::string pictures;
 };
 
-/// The game's window, which draws only what changed, with a hidden twin that draws every frame whole. Between drawing
-/// and showing a frame, the window's picture can be read and compared with the twin's.
-class CheckedWindow {
+/// Draws frames whole in a hidden window of its own, with the pictures and glyphs that it loaded for itself: its
+/// textures never held what the game's window has drawn between the frames that it is shown.
+class WholeRedraw {
 public:
-    CheckedWindow(app::App& app, host::PixelSize size)
-        : app_(app),
-          size_(size),
-          window_(host::GlSurface::Place::desktop, size),
-          renderer_((window_.makeCurrent(), app.dataDirectory()), app.fonts(), app.log()),
-          twin_(host::GlSurface::Place::desktop, size),
-          twinRenderer_((twin_.makeCurrent(), app.dataDirectory()), app.fonts(), app.log()) {
-        twinRenderer_.setDrawsWhole(true);
-        renderer_.setSurfaceKeepsPicture(window_.keepsPicture());
-        window_.makeCurrent();
-        SDL_GL_SetSwapInterval(0);
-        SDL_ShowWindow(window_.window());
+    WholeRedraw(app::App& app, host::PixelSize size)
+        : size_(size),
+          surface_(host::GlSurface::Place::desktop, size),
+          renderer_(app.dataDirectory(), app.fonts(), app.log()) {
+        renderer_.setDrawsWhole(true);
     }
 
-    /// As the game's window does, it draws nothing while the picture stays the same; a check waits for the next
-    /// frame drawn.
-    void present(bool wantsCheck, const std::string& where) {
-        handleEvents();
-        checkDue_ = checkDue_ || wantsCheck;
-        app_.engine().stage().draw(next_);
-        if (!std::exchange(needsRedraw_, false) && next_ == shown_) {
-            return;
-        }
-        std::swap(shown_, next_);
-        window_.makeCurrent();
-        renderer_.draw(shown_, drawableSize());
-        renderer_.rehearse();
-        const bool checks = std::exchange(checkDue_, false);
-        const host::Bitmap seen = checks ? renderer_.readPixels() : host::Bitmap();
-        // The twin draws every frame too, so that its pictures and glyphs load in the same order.
-        twin_.makeCurrent();
-        twinRenderer_.draw(shown_, size_);
-        twinRenderer_.rehearse();
-        if (checks) {
-            check(seen, where);
-        }
-        window_.makeCurrent();
-        SDL_GL_SwapWindow(window_.window());
-    }
+    [[nodiscard]] host::PixelSize size() const { return size_; }
 
-    /// By screen, in the order of play.
-    [[nodiscard]] const std::vector<std::pair<std::string, Findings>>& findings() const { return findings_; }
+    [[nodiscard]] host::Bitmap draw(const engine::DrawList& list) {
+        surface_.makeCurrent();
+        renderer_.draw(list, size_);
+        return renderer_.readPixels();
+    }
 
 private:
-    void handleEvents() {
-        SDL_Event event;
-        while (SDL_PollEvent(&event) != 0) {
-            if (event.type == SDL_WINDOWEVENT &&
-                (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
-                 event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
-                renderer_.invalidate();
-                needsRedraw_ = true;
-            }
+    host::PixelSize size_;
+    host::GlSurface surface_;
+    host::Renderer renderer_;
+};
+
+/// The game's own window, which draws only what changed, as the game's loop drives it. Its picture is read from the X
+/// server and compared with a whole redraw of the same frame by a renderer that starts anew at each step of the play.
+class CheckedWindow {
+public:
+    CheckedWindow(app::App& app, host::PixelSize size, XDisplay& display)
+        : app_(app),
+          display_(display),
+          window_(app.engine(), size, app.dataDirectory(), app.fonts(), app.log()),
+          sdlWindow_(SDL_GL_GetCurrentWindow()),
+          context_(SDL_GL_GetCurrentContext()),
+          id_(SDL_GetWindowID(sdlWindow_)),
+          xWindow_(xWindowOf(sdlWindow_)) {
+        // The game's loop keeps its own pace.
+        SDL_GL_SetSwapInterval(0);
+        // The window of the whole redraw is never shown, and the game's window does not tell windows apart.
+        SDL_SetEventFilter(&CheckedWindow::isForTheGame, this);
+        SDL_AddEventWatch(&CheckedWindow::heard, this);
+        awaitEvent(SDL_WINDOWEVENT_EXPOSED, 0);
+    }
+    CheckedWindow(const CheckedWindow&) = delete;
+    CheckedWindow& operator=(const CheckedWindow&) = delete;
+    ~CheckedWindow() {
+        SDL_DelEventWatch(&CheckedWindow::heard, this);
+        SDL_SetEventFilter(nullptr, nullptr);
+    }
+
+    /// As the game's loop does after a frame: takes the window's events and draws, unless the window is minimised.
+    void show() {
+        SDL_GL_MakeCurrent(sdlWindow_, context_);
+        window_.handleEvents(0ms);
+        if (!window_.isMinimised()) {
+            window_.present();
         }
     }
 
-    [[nodiscard]] host::PixelSize drawableSize() const {
-        host::PixelSize size;
-        SDL_GL_GetDrawableSize(window_.window(), &size.width, &size.height);
-        return size;
+    /// Compares what the window shows now with the whole redraw, leaving out the part that another window covers.
+    void check(const std::string& where, std::optional<PixelBox> covered = std::nullopt) {
+        waitForServer(sdlWindow_);
+        const host::Bitmap seen = display_.picture(xWindow_);
+        app_.engine().stage().draw(list_);
+        if (!wholeRedraw_ || wholeRedraw_->size() != seen.size || where != drawnFor_) {
+            wholeRedraw_.reset();
+            wholeRedraw_ = std::make_unique<WholeRedraw>(app_, seen.size);
+            drawnFor_ = where;
+        }
+        const host::Bitmap right = wholeRedraw_->draw(list_);
+        SDL_GL_MakeCurrent(sdlWindow_, context_);
+        note(where, seen, right, differenceOf(seen, right, covered));
     }
 
-    /// Needs the twin's context to be current. Of the pictures that differ on a screen, those that differ most are
-    /// kept as PNG files.
-    void check(const host::Bitmap& seen, const std::string& where) {
+    [[nodiscard]] PixelBox box() const { return display_.boxOf(xWindow_); }
+
+    /// By step of the play, in its order.
+    [[nodiscard]] const std::vector<std::pair<std::string, Findings>>& findings() const { return findings_; }
+
+    void cover(PixelBox box) { display_.cover(box); }
+    /// Waits until the game has heard that its window is uncovered, and has shown that.
+    void uncover() {
+        const int before = count(SDL_WINDOWEVENT_EXPOSED);
+        display_.uncover();
+        awaitEvent(SDL_WINDOWEVENT_EXPOSED, before);
+    }
+    /// Waits until the game knows that its window is not shown.
+    void unmap() {
+        const int before = count(SDL_WINDOWEVENT_HIDDEN);
+        display_.unmap(xWindow_);
+        awaitEvent(SDL_WINDOWEVENT_HIDDEN, before);
+        if (!window_.isMinimised()) {
+            throw std::runtime_error("the game's window goes on drawing while it is not shown");
+        }
+    }
+    void map() {
+        const int before = count(SDL_WINDOWEVENT_EXPOSED);
+        display_.map(xWindow_);
+        awaitEvent(SDL_WINDOWEVENT_EXPOSED, before);
+    }
+    /// To the middle of the screen.
+    void resize(host::PixelSize size) {
+        const int before = count(SDL_WINDOWEVENT_SIZE_CHANGED);
+        const host::PixelSize screen = display_.screenSize();
+        display_.place(xWindow_,
+                       {(screen.width - size.width) / 2, (screen.height - size.height) / 2, size.width, size.height});
+        awaitEvent(SDL_WINDOWEVENT_SIZE_CHANGED, before);
+    }
+
+private:
+    static int isForTheGame(void* self, SDL_Event* event) {
+        return event->type != SDL_WINDOWEVENT || event->window.windowID == static_cast<CheckedWindow*>(self)->id_;
+    }
+
+    static int heard(void* self, SDL_Event* event) {
+        auto& window = *static_cast<CheckedWindow*>(self);
+        if (event->type == SDL_WINDOWEVENT && event->window.windowID == window.id_) {
+            ++window.heard_[event->window.event];
+        }
+        return 0;
+    }
+
+    [[nodiscard]] int count(Uint8 event) const { return heard_[event]; }
+
+    /// Shows frames without playing until the game's window has heard the event once more than `before`.
+    void awaitEvent(Uint8 event, int before) {
+        const auto giveUp = std::chrono::steady_clock::now() + patienceForTheDesktop;
+        while (count(event) <= before) {
+            if (std::chrono::steady_clock::now() > giveUp) {
+                throw std::runtime_error(fmt::format("the game's window never heard of SDL's window event {}", event));
+            }
+            SDL_Delay(1);
+            show();
+        }
+        show();
+    }
+
+    /// Of the wrong pictures of one step, those that are wrong by most are kept as PNG files.
+    void note(const std::string& where, const host::Bitmap& seen, const host::Bitmap& right, Difference difference) {
         auto found = std::ranges::find(findings_, where, &std::pair<std::string, Findings>::first);
         Findings& findings =
             found != findings_.end() ? found->second : findings_.emplace_back(where, Findings()).second;
         ++findings.checks;
-        const host::Bitmap right = twinRenderer_.readPixels();
-        const Difference difference = differenceOf(seen, right);
+        findings.worst.levels = std::max(findings.worst.levels, difference.levels);
         if (difference.pixels == 0) {
             return;
         }
-        const bool isWorst = findings.differing++ == 0 || difference.levels > findings.worst.levels;
-        findings.worst = {std::max(findings.worst.pixels, difference.pixels),
-                          std::max(findings.worst.clearly, difference.clearly),
-                          std::max(findings.worst.levels, difference.levels)};
-        if (isWorst) {
-            findings.pictures = fmt::format("window-check-{}x{}-{}", size_.width, size_.height, where);
+        if (findings.wrong++ == 0 || difference.pixels > findings.worst.pixels) {
+            findings.worst.pixels = difference.pixels;
+            std::string name;
+            for (const char letter : where) {
+                if (letter != ',') {
+                    name += letter == ' ' ? '-' : letter;
+                }
+            }
+            findings.pictures = fmt::format("window-check-{}-{}", sizeText(seen.size), name);
             host::savePng(seen, findings.pictures + "-window.png");
             host::savePng(right, findings.pictures + "-whole.png");
         }
     }
 
     app::App& app_;
-    host::PixelSize size_;
-    host::GlSurface window_;
-    host::Renderer renderer_;
-    host::GlSurface twin_;
-    host::Renderer twinRenderer_;
-    engine::DrawList shown_;
-    engine::DrawList next_;
-    bool needsRedraw_ = true;
-    bool checkDue_ = false;
+    XDisplay& display_;
+    host::Window window_;
+    SDL_Window* sdlWindow_;
+    SDL_GLContext context_;
+    Uint32 id_;
+    XWindowId xWindow_;
+    std::array<int, 256> heard_{};
+    engine::DrawList list_;
+    std::unique_ptr<WholeRedraw> wholeRedraw_;
+    std::string drawnFor_;
     std::vector<std::pair<std::string, Findings>> findings_;
 };
 
-/// Plays the screens in the window, drawing every frame that changes, and compares the picture now and then.
+/// Plays the screens in the window, as the game's loop would, and compares the picture now and then.
 class Play {
 public:
     Play(StagedGame& game, CheckedWindow& window) : game_(game), window_(window) {}
@@ -243,6 +349,35 @@ public:
         }
     }
 
+    /// What the desktop does to a window, while the screen goes on by `playFrame`: another window covers part of it
+    /// and goes, it is unmapped and mapped again, and it takes the other shapes and then its own again.
+    void tourWindow(const Shapes& shapes, const std::function<void()>& playFrame) {
+        const std::string screen = where_;
+        const PixelBox box = window_.box();
+        // In the window's own pixels.
+        const PixelBox covered{box.width / 4, box.height / 3, box.width / 2, box.height / 3};
+        window_.cover({box.x + covered.x, box.y + covered.y, covered.width, covered.height});
+        for (int frame = 1; frame <= framesOfTourStep; ++frame) {
+            playFrame();
+            window_.show();
+            if (frame % framesBetweenCoveredChecks == 0) {
+                window_.check(screen + ", covered", covered);
+            }
+        }
+        window_.uncover();
+        tourStep(screen + ", uncovered", playFrame);
+
+        window_.unmap();
+        window_.map();
+        tourStep(screen + ", mapped again", playFrame);
+
+        for (const host::PixelSize size : {shapes.other, shapes.barred, shapes.start}) {
+            window_.resize(size);
+            tourStep(fmt::format("{} at {}", screen, sizeText(size)), playFrame);
+        }
+        where_ = screen;
+    }
+
     [[nodiscard]] int popupsClosed() const { return popupsClosed_; }
 
 private:
@@ -251,7 +386,22 @@ private:
         show();
     }
 
-    void show() { window_.present(std::exchange(checkNext_, false) || ++frame_ % framesBetweenChecks == 0, where_); }
+    void show() {
+        window_.show();
+        if (std::exchange(checkNext_, false) || ++frame_ % framesBetweenChecks == 0) {
+            window_.check(where_);
+        }
+    }
+
+    /// Checks at once, and then as the frames go by.
+    void tourStep(std::string where, const std::function<void()>& playFrame) {
+        where_ = std::move(where);
+        window_.check(where_);
+        for (int frame = 0; frame < framesOfTourStep; ++frame) {
+            playFrame();
+            show();
+        }
+    }
 
     StagedGame& game_;
     CheckedWindow& window_;
@@ -261,8 +411,10 @@ private:
     int popupsClosed_ = 0;
 };
 
-/// About a minute of play across every screen.
-void playEveryScreen(StagedGame& game, Play& play) {
+/// About a minute and a half of play across every screen, with tours of the window on three of them.
+void playEveryScreen(StagedGame& game, Play& play, const Shapes& shapes) {
+    const auto step = [&] { game.driver().frame(); };
+
     play.at("title");
     play.open({scenes::titleScreen});
     play.seconds(4);
@@ -271,6 +423,7 @@ void playEveryScreen(StagedGame& game, Play& play) {
     game.prepareMainMenu(false);
     play.open({scenes::mainMenu});
     play.seconds(3);
+    play.tourWindow(shapes, step);
     play.at("mainMenuWithPopup");
     game.prepareMainMenu(true);
     play.open({scenes::mainMenu});
@@ -295,7 +448,9 @@ void playEveryScreen(StagedGame& game, Play& play) {
         game.app().ui().playerInfo.tutorials.markPending(lesson);
     }
     play.open({scenes::enterDungeon, {.dungeonLevelToLoad = StagedGame::arena}});
-    play.fight(15);
+    play.fight(8);
+    play.tourWindow(shapes, [&] { game.fightOneFrame(); });
+    play.fight(7);
 
     play.at("backpack");
     play.open({scenes::backpack, {.fromMainMenu = true}});
@@ -318,36 +473,55 @@ void playEveryScreen(StagedGame& game, Play& play) {
     for (int container = 0; container < 6; ++container) {
         play.seconds(1.5);
         play.tap(lootTap);
+        if (container == 1) {
+            play.tourWindow(shapes, step);
+        }
     }
     play.seconds(2);
+}
+
+/// The window's picture must lie wholly on the screen for the server to give it.
+void requireRoomFor(const XDisplay& display) {
+    const host::PixelSize screen = display.screenSize();
+    for (const Shapes& shapes : checkedShapes) {
+        for (const host::PixelSize size : {shapes.start, shapes.other, shapes.barred}) {
+            if (size.width > screen.width || size.height > screen.height) {
+                throw std::runtime_error(fmt::format("the display's {} screen has no room for a window of {}",
+                                                     sizeText(screen), sizeText(size)));
+            }
+        }
+    }
 }
 
 }  // namespace
 
 bool runWindowCheck() {
-    bool agrees = true;
-    for (const host::PixelSize size : checkedSizes) {
-        StagedGame game(false, size);
-        CheckedWindow window(game.app(), size);
+    XDisplay display;
+    requireRoomFor(display);
+    int checks = 0;
+    int wrong = 0;
+    for (const Shapes& shapes : checkedShapes) {
+        StagedGame game(false, shapes.start);
+        CheckedWindow window(game.app(), shapes.start, display);
         Play play(game, window);
-        playEveryScreen(game, play);
-        fmt::print("At {}x{}, {} popups closed:\n", size.width, size.height, play.popupsClosed());
-        for (const auto& [screen, findings] : window.findings()) {
-            fmt::print("  {:<20} {:>3} pictures compared, {} differed", screen, findings.checks, findings.differing);
-            if (findings.differing > 0) {
-                fmt::print(
-                    ", by {} pixels at most ({} by more than {} of 255), each by {} of 255 at most: see "
-                    "{}-window.png and -whole.png",
-                    findings.worst.pixels, findings.worst.clearly, roundingLevels, findings.worst.levels,
-                    findings.pictures);
+        playEveryScreen(game, play, shapes);
+        fmt::print("Opened at {}, {} popups closed:\n", sizeText(shapes.start), play.popupsClosed());
+        for (const auto& [where, findings] : window.findings()) {
+            fmt::print("  {:<36} {:>3} pictures compared, {} wrong, off by {} of 255 at most", where, findings.checks,
+                       findings.wrong, findings.worst.levels);
+            if (findings.wrong > 0) {
+                fmt::print(": up to {} pixels by more than {}, see {}-window.png and -whole.png", findings.worst.pixels,
+                           roundingLevels, findings.pictures);
             }
             fmt::print("\n");
-            agrees = agrees && findings.differing == 0;
+            checks += findings.checks;
+            wrong += findings.wrong;
         }
     }
-    fmt::print("{}\n", agrees ? "The window's picture was always the whole redraw's."
-                              : "The window's picture differed from the whole redraw's.");
-    return agrees;
+    fmt::print(
+        "Of {} pictures that the X server showed, {} had pixels off the whole redraw's by more than {} of 255.\n",
+        checks, wrong, roundingLevels);
+    return wrong == 0;
 }
 
 }  // namespace bench

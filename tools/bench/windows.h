@@ -11,8 +11,9 @@ inline constexpr const char* windowProbeFlag = "--window-probe";
 void runWindowProbe(std::string_view what, std::string_view size);
 
 inline constexpr const char* windowCheckFlag = "--window-check";
-/// Plays every screen in a real window at several sizes and compares the picture that the window shows with the same
-/// frame drawn whole. Says whether they all agreed.
+/// Plays every screen in the game's window at several sizes, while the desktop covers, unmaps and resizes it, and
+/// compares what the X server shows of it with the same frames drawn whole by a renderer of their own. Says whether
+/// every picture agreed, within the rounding of a software GL.
 [[nodiscard]] bool runWindowCheck();
 
 }  // namespace bench
