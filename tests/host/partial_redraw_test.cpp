@@ -263,6 +263,32 @@ TEST_F(HandMadeFrames, ARoundPictureOnABentQuadLeavesNothingBehindAsItTurnsAndMo
     }
 }
 
+TEST_F(HandMadeFrames, ARoundPictureOnAnyQuadLeavesNothingBehindAsItMoves) {
+    // Corners anywhere, with the weights of 1 that every quad gets that is not convex: bent, crossed, mirrored, turned
+    // parallelograms, and now and then two corners on one point. Each is drawn over a wall, then moved.
+    std::mt19937 random(20261229);
+    const auto unit = [&] { return static_cast<double>(random() >> 8) / (1 << 24); };
+    for (int index = 0; index < 150; ++index) {
+        DrawItem banner = quad("round.png", {}, {});
+        auto& corners = std::get<engine::DrawQuad>(banner.shape).corners;
+        for (Vec2& corner : corners) {
+            corner = {10 + unit() * 80, 10 + unit() * 80};
+        }
+        if (index % 3 == 0) {
+            corners[2] = corners[1] + corners[3] - corners[0];
+        } else if (index % 10 == 1) {
+            corners[2] = corners[index % 2];
+        }
+        list.items = {quad("wall.png", {0, 0, 100, 100}), banner};
+        EXPECT_TRUE(twins.draw(list, {100, 100})) << "case " << index;
+        const Vec2 by{unit() * 6 - 3, unit() * 6 - 3};
+        for (Vec2& corner : std::get<engine::DrawQuad>(list.items[1].shape).corners) {
+            corner = corner + by;
+        }
+        EXPECT_TRUE(twins.draw(list, {100, 100})) << "case " << index << ", moved";
+    }
+}
+
 TEST_F(HandMadeFrames, WholeFramesAndPartOnesFollowEachOther) {
     list.items = {quad("wall.png", {0, 0, 100, 100}), quad("half.png", {10, 10, 40, 40}), text({5, 80}, "x")};
     const auto move = [&](double by) { std::get<engine::DrawQuad>(list.items[1].shape).corners[0].x += by; };
