@@ -263,6 +263,32 @@ TEST_F(HandMadeFrames, ARoundPictureOnABentQuadLeavesNothingBehindAsItTurnsAndMo
     }
 }
 
+TEST_F(HandMadeFrames, ARoundPictureOnAnyQuadLeavesNothingBehindAsItMoves) {
+    // Corners anywhere, with the weights of 1 that every quad gets that is not convex: bent, crossed, mirrored, turned
+    // parallelograms, and now and then two corners on one point. Each is drawn over a wall, then moved.
+    std::mt19937 random(20261229);
+    const auto unit = [&] { return static_cast<double>(random() >> 8) / (1 << 24); };
+    for (int index = 0; index < 150; ++index) {
+        DrawItem banner = quad("round.png", {}, {});
+        auto& corners = std::get<engine::DrawQuad>(banner.shape).corners;
+        for (Vec2& corner : corners) {
+            corner = {10 + unit() * 80, 10 + unit() * 80};
+        }
+        if (index % 3 == 0) {
+            corners[2] = corners[1] + corners[3] - corners[0];
+        } else if (index % 10 == 1) {
+            corners[2] = corners[index % 2];
+        }
+        list.items = {quad("wall.png", {0, 0, 100, 100}), banner};
+        EXPECT_TRUE(twins.draw(list, {100, 100})) << "case " << index;
+        const Vec2 by{unit() * 6 - 3, unit() * 6 - 3};
+        for (Vec2& corner : std::get<engine::DrawQuad>(list.items[1].shape).corners) {
+            corner = corner + by;
+        }
+        EXPECT_TRUE(twins.draw(list, {100, 100})) << "case " << index << ", moved";
+    }
+}
+
 TEST_F(HandMadeFrames, WholeFramesAndPartOnesFollowEachOther) {
     list.items = {quad("wall.png", {0, 0, 100, 100}), quad("half.png", {10, 10, 40, 40}), text({5, 80}, "x")};
     const auto move = [&](double by) { std::get<engine::DrawQuad>(list.items[1].shape).corners[0].x += by; };
@@ -346,37 +372,58 @@ TEST_P(AfterALongRun, EveryFrameLooksAsAFreshRenderersPicture) {
     const PixelSize size = GetParam();
     bench::StagedGame game(false, size);
     app::App& app = game.app();
-    GlSurface surface(GlSurface::Place::offscreen, size);
-    Renderer renderer(app.dataDirectory(), app.fonts(), app.log());
-    // Fresh pictures take long: one in so many changed frames is compared, and every one of the last scenes.
-    int stride = 9;
+    // Both ways of painting in part: with a kept copy of the frame, and on a surface that keeps its picture.
+    struct Painter {
+        Painter(PixelSize size, app::App& app)
+            : surface(GlSurface::Place::offscreen, size), renderer(app.dataDirectory(), app.fonts(), app.log()) {}
+        GlSurface surface;
+        Renderer renderer;
+        std::string_view name;
+    };
+    std::array<Painter, 2> painters{Painter(size, app), Painter(size, app)};
+    painters[0].name = "with a kept copy";
+    painters[1].name = "on a kept surface";
+    ASSERT_TRUE(painters[1].surface.keepsPicture());
+    painters[1].renderer.setSurfaceKeepsPicture(true);
+    // Fresh pictures take long, so one in about nine changed frames is compared, at random gaps, and every one of the
+    // last scenes. A fixed stride would only ever meet the same few steps of an animation whose period it shares.
+    std::mt19937 random(20261229);
+    int longestGap = 17;
+    int untilNext = 0;
     int compared = 0;
-    int changed = 0;
-    /// Of each scene: the frames that differ, and the most pixels and levels by which one does.
+    /// Of each scene and way of painting: the frames that differ, and the most pixels and levels by which one does.
     std::map<std::string, std::array<int, 3>, std::less<>> differences;
     game.afterFrame = [&] {
         DrawList list;
         app.engine().stage().draw(list);
-        surface.makeCurrent();
-        renderer.draw(list, size);
-        if (renderer.redrawnShare() == 0 || changed++ % stride != 0) {
+        bool hasChanged = false;
+        for (Painter& painter : painters) {
+            painter.surface.makeCurrent();
+            painter.renderer.draw(list, size);
+            hasChanged = hasChanged || painter.renderer.redrawnShare() > 0;
+        }
+        if (!hasChanged || untilNext-- > 0) {
             return;
         }
-        const Bitmap partial = renderer.readPixels();
+        untilNext = static_cast<int>(random() % longestGap);
         const Bitmap fresh = Camera(size, app.dataDirectory(), app.fonts(), app.log()).shoot(list);
         ++compared;
-        int differing = 0;
-        int most = 0;
-        for (std::size_t index = 0; index < partial.pixels.size(); ++index) {
-            const Pixel a = partial.pixels[index];
-            const Pixel b = fresh.pixels[index];
-            const int off = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-            differing += off > 2;
-            most = std::max(most, off);
-        }
-        if (differing > 0) {
-            auto& [frames, pixels, levels] = differences[std::string(game.driver().scene())];
-            ++frames, pixels = std::max(pixels, differing), levels = std::max(levels, most);
+        for (Painter& painter : painters) {
+            painter.surface.makeCurrent();
+            const Bitmap partial = painter.renderer.readPixels();
+            int differing = 0;
+            int most = 0;
+            for (std::size_t index = 0; index < partial.pixels.size(); ++index) {
+                const Pixel a = partial.pixels[index];
+                const Pixel b = fresh.pixels[index];
+                const int off = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                differing += off > 2;
+                most = std::max(most, off);
+            }
+            if (differing > 0) {
+                auto& [frames, pixels, levels] = differences[fmt::format("{} {}", game.driver().scene(), painter.name)];
+                ++frames, pixels = std::max(pixels, differing), levels = std::max(levels, most);
+            }
         }
     };
     for (const kit::Destination& destination : bench::StagedGame::allScenes()) {
@@ -389,7 +436,8 @@ TEST_P(AfterALongRun, EveryFrameLooksAsAFreshRenderersPicture) {
         game.fightOneFrame();
     }
     // The pictures whose slices are cut between texels, after all that history.
-    stride = 1;
+    longestGap = 1;
+    untilNext = 0;
     const std::vector<kit::Destination> scenes = bench::StagedGame::allScenes();
     const auto lootDrop = std::ranges::find(scenes, kit::scenes::lootDropA.name, &kit::Destination::scene);
     ASSERT_NE(lootDrop, scenes.end());
