@@ -140,7 +140,10 @@ void StagedGame::scrollBackpack() {
 }
 
 void StagedGame::chooseMonsters(std::vector<std::string> specs) {
-    model::findLevel(app().ui().playerInfo, StagedGame::arena)->monsters = {model::MonsterWave{std::move(specs)}};
+    model::DungeonLevel& level = *model::findLevel(app().ui().playerInfo, StagedGame::arena);
+    level.monsters = {model::MonsterWave{std::move(specs)}};
+    // The record stays one that the game could have written, so that loading it puts nothing right.
+    level.battles = model::countBattles(level.monsters);
 }
 
 void StagedGame::openBattle() {
