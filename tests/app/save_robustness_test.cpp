@@ -58,7 +58,9 @@ Ending runDriver(const std::filesystem::path& saves, const std::string& commands
     const std::filesystem::path errors = saves.parent_path() / (saves.filename().string() + ".errors");
     std::ofstream(input) << commands;
     const int watch = ::inotify_init1(IN_CLOEXEC);
-    ::inotify_add_watch(watch, saves.c_str(), IN_CREATE);
+    // Each save opens its file anew, also where a killed one left it. Two openings in a row would reach a slow reader
+    // as one event; the move that ends each save stands between them.
+    ::inotify_add_watch(watch, saves.c_str(), IN_OPEN | IN_MOVED_TO);
     int output[2];
     EXPECT_EQ(::pipe2(output, O_CLOEXEC), 0);
 
@@ -86,7 +88,8 @@ Ending runDriver(const std::filesystem::path& saves, const std::string& commands
             const ssize_t length = ::read(watch, block, sizeof block);
             for (ssize_t at = 0; at < length;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(block + at);
-                if (event->len > 0 && std::string_view(event->name) == "upLink.dat.tmp" && child.onSave) {
+                if ((event->mask & IN_OPEN) != 0 && event->len > 0 &&
+                    std::string_view(event->name) == "upLink.dat.tmp" && child.onSave) {
                     child.onSave(pid, saveNumber++);
                 }
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
