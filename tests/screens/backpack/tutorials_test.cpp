@@ -323,16 +323,42 @@ protected:
 };
 
 TEST_P(ArrowOverNumber, TheIdleArrowLeavesEveryNumberItPassesOverReadable) {
-    inventory().items = {gear(melee, 12)};
-    wear(melee, 3);
-    open();
-    wait(1100ms);
-    Node* arrow = arrowIn(ui().stage.root());
-    // The gear level of the slot it points into, and the counts of the slots round it.
-    const std::vector<Node*> numbers = textsIn(ui().stage.root());
-    ASSERT_TRUE(arrow && numbers.size() > 10);
-    for (const auto& [covered, touching] : watch(*arrow, numbers)) {
-        EXPECT_EQ(covered, 0) << "pixels of a number hidden by the arrow";
+    // An item slot of the first column, one of the last, where the arrow turns the other way, and the recipe slot.
+    struct Target {
+        std::string name;
+        BackpackControl control;
+        std::function<void()> setUp;
+    };
+    const std::vector<Target> targets{
+        {"an item", ItemSlot{0}, [&] { inventory().items = {gear(melee, 12)}; }},
+        {"an item of the last column", ItemSlot{4},
+         [&] {
+             inventory().items.assign(4, gear(cloak, 1, false));
+             inventory().items.push_back(gear(melee, 12));
+         }},
+        {"the recipe slot", LootDrop::recipe,
+         [&] {
+             inventory().items.assign(3, gear(cloak, 1, false));
+             inventory().recipes.resize(3);
+         }},
+    };
+    for (const auto& [target, control, setUp] : targets) {
+        setUp();
+        wear(melee, 3);
+        open();
+        wait(1100ms);
+        const std::optional<Vec2> tip = arrowTip();
+        const std::optional<Vec2> slot = scene()->locate(control);
+        ASSERT_TRUE(tip && slot && Box::around(*slot, {64, 64}).contains(*tip)) << target;
+        Node* arrow = arrowIn(ui().stage.root());
+        // The number of the slot it points into, and the counts of the slots round it.
+        const std::vector<Node*> numbers = textsIn(ui().stage.root());
+        ASSERT_TRUE(arrow && numbers.size() > 10) << target;
+        for (const auto& [covered, touching] : watch(*arrow, numbers)) {
+            EXPECT_EQ(covered, 0) << "pixels of a number hidden by the arrow over " << target;
+        }
+        ui().gotoScene(kit::scenes::mainMenu, kit::Change::back);
+        ASSERT_TRUE(waitForScene("code.mainMenu"));
     }
 }
 
