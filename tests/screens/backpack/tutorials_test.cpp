@@ -323,13 +323,24 @@ protected:
 };
 
 TEST_P(ArrowOverNumber, TheIdleArrowLeavesEveryNumberItPassesOverReadable) {
-    // An item slot of the first column, one of the last, where the arrow turns the other way, and the recipe slot.
+    // An item slot of the first column, one of the last and the string slot, where the arrow turns the other ways,
+    // and the recipe slot.
     struct Target {
         std::string name;
         BackpackControl control;
         std::function<void()> setUp;
+        /// The arrow first leads to the item, and from there to the control.
+        bool opensTheItem = false;
     };
     const std::vector<Target> targets{
+        {"the string slot", LootDrop::string,
+         [&] {
+             InventoryItem item = gear(melee, 12, false);
+             item.ingredients = {{LootDrop::string, 2}};
+             inventory().items = {item};
+             inventory().gold = 100000;
+         },
+         true},
         {"an item", ItemSlot{0}, [&] { inventory().items = {gear(melee, 12)}; }},
         {"an item of the last column", ItemSlot{4},
          [&] {
@@ -342,11 +353,15 @@ TEST_P(ArrowOverNumber, TheIdleArrowLeavesEveryNumberItPassesOverReadable) {
              inventory().recipes.resize(3);
          }},
     };
-    for (const auto& [target, control, setUp] : targets) {
+    for (const auto& [target, control, setUp, opensTheItem] : targets) {
         setUp();
         wear(melee, 3);
         open();
         wait(1100ms);
+        if (opensTheItem) {
+            ASSERT_TRUE(obey()) << target;
+            wait(3s);
+        }
         const std::optional<Vec2> tip = arrowTip();
         const std::optional<Vec2> slot = scene()->locate(control);
         ASSERT_TRUE(tip && slot && Box::around(*slot, {64, 64}).contains(*tip)) << target;
