@@ -323,16 +323,57 @@ protected:
 };
 
 TEST_P(ArrowOverNumber, TheIdleArrowLeavesEveryNumberItPassesOverReadable) {
-    inventory().items = {gear(melee, 12)};
-    wear(melee, 3);
-    open();
-    wait(1100ms);
-    Node* arrow = arrowIn(ui().stage.root());
-    // The gear level of the slot it points into, and the counts of the slots round it.
-    const std::vector<Node*> numbers = textsIn(ui().stage.root());
-    ASSERT_TRUE(arrow && numbers.size() > 10);
-    for (const auto& [covered, touching] : watch(*arrow, numbers)) {
-        EXPECT_EQ(covered, 0) << "pixels of a number hidden by the arrow";
+    // An item slot of the first column, one of the last and the string slot, where the arrow turns the other ways,
+    // and the recipe slot.
+    struct Target {
+        std::string name;
+        BackpackControl control;
+        std::function<void()> setUp;
+        /// The arrow first leads to the item, and from there to the control.
+        bool opensTheItem = false;
+    };
+    const std::vector<Target> targets{
+        {"the string slot", LootDrop::string,
+         [&] {
+             InventoryItem item = gear(melee, 12, false);
+             item.ingredients = {{LootDrop::string, 2}};
+             inventory().items = {item};
+             inventory().gold = 100000;
+         },
+         true},
+        {"an item", ItemSlot{0}, [&] { inventory().items = {gear(melee, 12)}; }},
+        {"an item of the last column", ItemSlot{4},
+         [&] {
+             inventory().items.assign(4, gear(cloak, 1, false));
+             inventory().items.push_back(gear(melee, 12));
+         }},
+        {"the recipe slot", LootDrop::recipe,
+         [&] {
+             inventory().items.assign(3, gear(cloak, 1, false));
+             inventory().recipes.resize(3);
+         }},
+    };
+    for (const auto& [target, control, setUp, opensTheItem] : targets) {
+        setUp();
+        wear(melee, 3);
+        open();
+        wait(1100ms);
+        if (opensTheItem) {
+            ASSERT_TRUE(obey()) << target;
+            wait(3s);
+        }
+        const std::optional<Vec2> tip = arrowTip();
+        const std::optional<Vec2> slot = scene()->locate(control);
+        ASSERT_TRUE(tip && slot && Box::around(*slot, {64, 64}).contains(*tip)) << target;
+        Node* arrow = arrowIn(ui().stage.root());
+        // The number of the slot it points into, and the counts of the slots round it.
+        const std::vector<Node*> numbers = textsIn(ui().stage.root());
+        ASSERT_TRUE(arrow && numbers.size() > 10) << target;
+        for (const auto& [covered, touching] : watch(*arrow, numbers)) {
+            EXPECT_EQ(covered, 0) << "pixels of a number hidden by the arrow over " << target;
+        }
+        ui().gotoScene(kit::scenes::mainMenu, kit::Change::back);
+        ASSERT_TRUE(waitForScene("code.mainMenu"));
     }
 }
 
