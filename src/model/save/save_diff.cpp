@@ -24,6 +24,22 @@ bool isRebuiltByMigration(std::string_view key) {
     return rebuilt.contains(key) || key.ends_with("DungeonList") || key.starts_with("character");
 }
 
+/// What an older format's migration gives where the file has nothing: the fields that later formats introduced, and
+/// the best-time tables and their entries that it completes. Anything else that a file lacks and the record holds was
+/// taken from a new player, and is a change.
+bool isGivenByMigration(std::string_view path) {
+    static const std::set<std::string_view> given{"gameVersion",
+                                                  "staminaReminderScheduled",
+                                                  "canSendNotifications",
+                                                  "tollTime",
+                                                  "tutorials.inventoryInstructionArrow",
+                                                  "tutorials.rateUsRequested",
+                                                  "tutorials.push",
+                                                  "tutorials.slime"};
+    const std::string_view top = path.substr(0, path.find_first_of(".["));
+    return given.contains(path) || top.ends_with("DungeonTimes");
+}
+
 /// A list seen as the object keyed by its positions from 1, its nulls left out.
 Json asNumberedObject(const Json& list) {
     Json object = Json::object();
@@ -45,8 +61,8 @@ public:
         : olderFormat_(olderFormat), skipped_(std::move(skipped)) {}
 
     void compare(const Json& held, const Json& written, const std::string& path, int depth) {
-        if (held.is_null() && olderFormat_ && depth > 0) {
-            return;  // What a later format added: the migration gives it its value.
+        if (held.is_null() && olderFormat_ && (isGivenByMigration(path) || isEmptyTable(written))) {
+            return;  // What a later format added, or a table with nothing in it.
         }
         if (isEmptyTable(held) && isEmptyTable(written)) {
             return;
