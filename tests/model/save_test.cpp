@@ -490,6 +490,21 @@ TEST_F(Saves, AnOlderSaveChangesOnlyAsItsMigrationSaysOrIsPutRightAndNamed) {
             EXPECT_EQ(files.contents.at("upLink.dat.unreadable1"), damaged.dump()) << "the original is kept";
         }
     }
+
+    // The migration builds the cached dungeons again, but the progress in them that cannot be read is a change.
+    for (const auto& [pointer, value] : {std::pair{"/normalDungeonList/0/levels/0/status", Json("bogus")},
+                                         std::pair{"/normalDungeonList/0/levels/0", Json::object({{"x", 5}})},
+                                         std::pair{"/normalDungeonList/1/levels/0/tries", Json("three")},
+                                         std::pair{"/normalDungeonList/0/dungeon/status", Json(7)}}) {
+        SCOPED_TRACE(pointer);
+        Json damaged = old;
+        damaged[Json::json_pointer(pointer)] = value;
+        files.contents.clear();
+        const StartingPlayer started = startWith(damaged.dump());
+        ASSERT_TRUE(started.repairs);
+        EXPECT_THAT(started.repairs->changed, testing::Each(testing::StartsWith("normalDungeonList[")));
+        EXPECT_EQ(files.contents.at("upLink.dat.unreadable1"), damaged.dump());
+    }
 }
 
 TEST_F(Saves, ASaveOfAnotherLanguageKeepsItsProgressAndItsListsSlide) {
