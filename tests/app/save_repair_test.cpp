@@ -1,6 +1,7 @@
 // A save is read as it was written, or every change is named and the original kept: tried on many damaged saves.
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <random>
 #include <set>
 
@@ -63,11 +64,13 @@ std::vector<std::string> differingKeys(const Json& held, const Json& written) {
 
 class SaveRepair : public support::ScreenTest {
 protected:
-    /// A party with a name, gold, best times, a cleared dungeon, a backpack item and a recipe, in short lists.
+    /// A party with a name, gold, best times, a cleared dungeon, a backpack item, a recipe and a purchase, in short
+    /// lists.
     std::string playedSave() {
         prepareSave([](model::PlayerInfo& saved) {
             saved.name = "Keepers";
             saved.inventory.gold = 1234;
+            saved.purchases = {{.productIdentifier = "platinumone", .state = "purchased", .originalIdentifier = "t1"}};
             saved.inventory.recipes = {{model::DungeonKind::normal, 2}};
             saved.inventory.items = {saved.inventory.equipped[model::GearType::armor][model::Raider::green]};
             saved.inventory.items[0].equipped = false;
@@ -105,22 +108,41 @@ Json junk(std::mt19937& random) {
     return junks[random() % junks.size()];
 }
 
-/// A few hundred damaged copies of a small real save, each changed in one way.
+/// Every table and list of the save, each with the leaves beneath it: damage is spread evenly over them, so that the
+/// short lists are damaged as often as the long ones.
+std::vector<std::vector<std::string>> leavesByTable(const Json& original) {
+    std::map<std::string, std::vector<std::string>> byTable;
+    const Json leaves = original.flatten();
+    for (const auto& [path, value] : leaves.items()) {
+        for (std::size_t end = path.find('/', 1); end != std::string::npos; end = path.find('/', end + 1)) {
+            byTable[path.substr(0, end)].push_back(path);
+        }
+        byTable[path].push_back(path);
+    }
+    std::vector<std::vector<std::string>> tables;
+    for (auto& [table, leaves] : byTable) {
+        tables.push_back(std::move(leaves));
+    }
+    return tables;
+}
+
+/// A few hundred damaged copies of a small real save, each changed in one way; every fourth is also of the format
+/// before the current one.
 std::vector<std::string> damagedCopies(const std::string& text, int count) {
     const Json original = Json::parse(text);
-    const Json leaves = original.flatten();
-    std::vector<std::string> paths;
-    for (const auto& [path, value] : leaves.items()) {
-        paths.push_back(path);
-    }
+    const std::vector<std::vector<std::string>> tables = leavesByTable(original);
     std::mt19937 random(20261229);
     std::vector<std::string> copies;
     while (std::ssize(copies) < count) {
-        Json::json_pointer path(paths[random() % paths.size()]);
+        const std::vector<std::string>& leaves = tables[random() % tables.size()];
+        Json::json_pointer path(leaves[random() % leaves.size()]);
         while (!path.parent_pointer().empty() && random() % 3 == 0) {
             path.pop_back();  // A whole table or list entry, now and then.
         }
         Json copy = original;
+        if (copies.size() % 4 == 3) {
+            copy["gameSaveVersion"] = original["gameSaveVersion"].get<int>() - 1;
+        }
         switch (random() % 6) {
             case 0:
                 if (path.empty()) {
@@ -156,11 +178,54 @@ std::vector<std::string> damagedCopies(const std::string& text, int count) {
     return copies;
 }
 
+/// What an older format's migration builds anew whatever the file held, or gives where the file holds nothing: the
+/// keys that a save of that format may change without a word.
+void dropWhatTheMigrationGives(const Json& held, Json& side) {
+    for (const char* key : {"gameSaveVersion", "gearLevel", "stamina", "staminaBase", "staminaMax", "characterRed",
+                            "characterGreen", "characterBlue", "normalDungeonList", "tollDungeonList",
+                            "specialDungeonList", "normalDungeonTimes", "tollDungeonTimes", "specialDungeonTimes"}) {
+        side.erase(key);
+    }
+    const auto lacks = [&held](const char* key) { return !held.contains(key) || held[key].is_null(); };
+    for (const char* key : {"gameVersion", "staminaReminderScheduled", "canSendNotifications", "tollTime"}) {
+        if (lacks(key)) {
+            side.erase(key);
+        }
+    }
+    for (const auto& [first, second] :
+         {std::pair{"soundFxVolume", "musicVolume"}, std::pair{"starterPackOffered", "starterPackShows"}}) {
+        if (lacks(first)) {
+            side.erase(first);
+            side.erase(second);
+        }
+    }
+    if (held.contains("tutorials") && held["tutorials"].is_object() && side.contains("tutorials") &&
+        side["tutorials"].is_object()) {
+        for (const char* flag : {"inventoryInstructionArrow", "rateUsRequested", "push", "slime"}) {
+            if (!held["tutorials"].contains(flag) || held["tutorials"][flag].is_null()) {
+                side["tutorials"].erase(flag);
+            }
+        }
+    }
+}
+
+/// Whether the line that names the changes names this key, or something within it.
+bool names(const std::string& line, const std::string& key) {
+    const std::string keys = ", " + line.substr(line.find(": ") + 2);
+    for (const char* follows : {", ", ".", "["}) {
+        if (keys.find(", " + key + follows) != std::string::npos) {
+            return true;
+        }
+    }
+    return keys.ends_with(", " + key);
+}
+
 TEST_F(SaveRepair, EveryDamagedSaveIsReadAsWrittenOrPutRightWithEveryChangeNamedAndTheOriginalKept) {
     const std::string text = playedSave();
     const Json original = Json::parse(text);
     int putRight = 0;
     int setAside = 0;
+    int older = 0;
     for (const std::string& copy : damagedCopies(text, 300)) {
         SCOPED_TRACE(copy.size() < 400 ? copy : Json::diff(original, model::heldJson(copy)).dump().substr(0, 400));
         kill();
@@ -174,23 +239,34 @@ TEST_F(SaveRepair, EveryDamagedSaveIsReadAsWrittenOrPutRightWithEveryChangeNamed
 
         const std::optional<std::string> kept = device().files.read("upLink.dat.unreadable1");
         const Json held = model::heldJson(copy);
+        const bool readable = held.is_object() && held.value("gameSaveVersion", Json()) == original["gameSaveVersion"];
+        const bool isOlder = held.is_object() && held.value("gameSaveVersion", Json()) == 34;
+        older += isOlder ? 1 : 0;
+        Json heldSeen = held;
+        // What the game wrote when it put the save right, or else would write.
+        Json written =
+            Json::parse(repairLine() ? *device().files.read(model::saveFileName) : model::encodePlayerInfo(player()));
+        if (isOlder) {
+            dropWhatTheMigrationGives(held, heldSeen);
+            dropWhatTheMigrationGives(held, written);
+        }
         if (!repairLine() && !kept) {
-            // Read as written: the game writes just what the file held.
+            // Read as written: the game writes just what the file held, or what the migration of its format says.
             EXPECT_EQ(*device().files.read(model::saveFileName), copy);
-            EXPECT_EQ(differingKeys(held, Json::parse(model::encodePlayerInfo(player()))), std::vector<std::string>{});
+            EXPECT_EQ(differingKeys(heldSeen, written), std::vector<std::string>{});
             continue;
         }
         ASSERT_EQ(kept, copy) << "the original is kept aside byte for byte";
         if (!repairLine()) {
             // Not a save that this game can read: a new party starts.
+            EXPECT_FALSE(readable || isOlder) << "a save of a format this game wrote is never given up whole";
             ++setAside;
             continue;
         }
         ++putRight;
         const std::string line = *repairLine();
-        const Json written = Json::parse(*device().files.read(model::saveFileName));
-        for (const std::string& key : differingKeys(held, written)) {
-            EXPECT_TRUE(line.find(key) != std::string::npos) << key << " changed unnamed: " << line;
+        for (const std::string& key : differingKeys(heldSeen, written)) {
+            EXPECT_TRUE(names(line, key)) << key << " changed unnamed: " << line;
         }
         // What was not damaged survives.
         if (canonical(held.value("name", Json())) == canonical(original["name"])) {
@@ -211,6 +287,7 @@ TEST_F(SaveRepair, EveryDamagedSaveIsReadAsWrittenOrPutRightWithEveryChangeNamed
     }
     EXPECT_GT(putRight, 100);
     EXPECT_GT(setAside, 20);
+    EXPECT_GT(older, 40);
 }
 
 }  // namespace

@@ -441,6 +441,72 @@ TEST_F(Saves, AnOlderSaveThatIsPutRightTakesItsPlaceOnlyOnceMigrated) {
     EXPECT_EQ(again.playerInfo.dungeonLists[normal].front().dungeon.status, ProgressStatus::clear);
 }
 
+TEST_F(Saves, AnOlderSaveChangesOnlyAsItsMigrationSaysOrIsPutRightAndNamed) {
+    playForAWhile();
+    player.gameSaveVersion = 34;
+    const Json old = saved();
+    const std::vector<std::string> introducedLater{"gameVersion",
+                                                   "staminaReminderScheduled",
+                                                   "canSendNotifications",
+                                                   "tollTime",
+                                                   "soundFxVolume",
+                                                   "musicVolume",
+                                                   "starterPackOffered",
+                                                   "starterPackShows",
+                                                   "tollDungeonList",
+                                                   "normalDungeonTimes",
+                                                   "tollDungeonTimes",
+                                                   "specialDungeonTimes",
+                                                   "purchases"};
+    const struct {
+        std::vector<std::string> removed;
+        std::vector<std::string> named;
+    } cases[] = {
+        {{}, {}},
+        {introducedLater, {}},
+        {{"/tutorials/push", "/tutorials/slime", "/tutorials/rateUsRequested", "/tutorials/dungeon1"}, {}},
+        {{"name"}, {"name"}},
+        {{"inventorySlotsAdditional", "staminaBought"}, {"inventorySlotsAdditional", "staminaBought"}},
+        {{"musicVolume"}, {"musicVolume"}},
+        {{"starterPackShows"}, {"starterPackShows"}},
+        {{"/hintTracker/tries", "/inventory/gold"}, {"hintTracker.tries", "inventory.gold"}},
+    };
+    for (const auto& [removed, named] : cases) {
+        SCOPED_TRACE(testing::PrintToString(removed));
+        Json damaged = old;
+        for (const std::string& key : removed) {
+            if (key.starts_with('/')) {
+                const Json::json_pointer pointer(key);
+                damaged[pointer.parent_pointer()].erase(pointer.back());
+            } else {
+                damaged.erase(key);
+            }
+        }
+        files.contents.clear();
+        const StartingPlayer started = startWith(damaged.dump());
+        ASSERT_FALSE(started.isNewPlayer);
+        EXPECT_EQ(started.repairs ? started.repairs->changed : std::vector<std::string>{}, named);
+        if (!named.empty()) {
+            EXPECT_EQ(files.contents.at("upLink.dat.unreadable1"), damaged.dump()) << "the original is kept";
+        }
+    }
+
+    // The migration builds the cached dungeons again, but the progress in them that cannot be read is a change.
+    for (const auto& [pointer, value] : {std::pair{"/normalDungeonList/0/levels/0/status", Json("bogus")},
+                                         std::pair{"/normalDungeonList/0/levels/0", Json::object({{"x", 5}})},
+                                         std::pair{"/normalDungeonList/1/levels/0/tries", Json("three")},
+                                         std::pair{"/normalDungeonList/0/dungeon/status", Json(7)}}) {
+        SCOPED_TRACE(pointer);
+        Json damaged = old;
+        damaged[Json::json_pointer(pointer)] = value;
+        files.contents.clear();
+        const StartingPlayer started = startWith(damaged.dump());
+        ASSERT_TRUE(started.repairs);
+        EXPECT_THAT(started.repairs->changed, testing::Each(testing::StartsWith("normalDungeonList[")));
+        EXPECT_EQ(files.contents.at("upLink.dat.unreadable1"), damaged.dump());
+    }
+}
+
 TEST_F(Saves, ASaveOfAnotherLanguageKeepsItsProgressAndItsListsSlide) {
     for (const int format : {34, 35}) {
         SCOPED_TRACE(format);

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "model/save/json_value.h"
 #include "model/save/save_format.h"
+#include "model/save/save_keys.h"
 
 namespace model {
 namespace {
@@ -22,6 +24,22 @@ bool isRebuiltByMigration(std::string_view key) {
     static const std::set<std::string_view> rebuilt{"gameSaveVersion", "gearLevel", "stamina", "staminaBase",
                                                     "staminaMax"};
     return rebuilt.contains(key) || key.ends_with("DungeonList") || key.starts_with("character");
+}
+
+/// What an older format's migration gives where the file has nothing: the fields that later formats introduced, and
+/// the best-time tables and their entries that it completes. Anything else that a file lacks and the record holds was
+/// taken from a new player, and is a change.
+bool isGivenByMigration(std::string_view path) {
+    static const std::set<std::string_view> given{"gameVersion",
+                                                  "staminaReminderScheduled",
+                                                  "canSendNotifications",
+                                                  "tollTime",
+                                                  "tutorials.inventoryInstructionArrow",
+                                                  "tutorials.rateUsRequested",
+                                                  "tutorials.push",
+                                                  "tutorials.slime"};
+    const std::string_view top = path.substr(0, path.find_first_of(".["));
+    return given.contains(path) || top.ends_with("DungeonTimes");
 }
 
 /// A list seen as the object keyed by its positions from 1, its nulls left out.
@@ -45,8 +63,8 @@ public:
         : olderFormat_(olderFormat), skipped_(std::move(skipped)) {}
 
     void compare(const Json& held, const Json& written, const std::string& path, int depth) {
-        if (held.is_null() && olderFormat_ && depth > 0) {
-            return;  // What a later format added: the migration gives it its value.
+        if (held.is_null() && olderFormat_ && (isGivenByMigration(path) || isEmptyTable(written))) {
+            return;  // What a later format added, or a table with nothing in it.
         }
         if (isEmptyTable(held) && isEmptyTable(written)) {
             return;
@@ -103,6 +121,50 @@ private:
     std::vector<std::string> changed_;
 };
 
+/// The progress that a migration carries over from a cached dungeon: its number and status, and of each level its
+/// status and a count of tries above 0. Only the first `levelCount` levels count, as the content may have added or
+/// removed some.
+Json progressOf(const Json& entry, std::size_t levelCount) {
+    if (!entry.is_object()) {
+        return entry;
+    }
+    const Json dungeon = entry.value("dungeon", Json());
+    Json progress{{"dungeon", dungeon.is_object() ? Json{{"index", dungeon.value("index", Json())},
+                                                         {"status", dungeon.value("status", Json())}}
+                                                  : dungeon}};
+    const Json levels = entry.value("levels", Json());
+    if (!levels.is_array()) {
+        progress["levels"] = levels;
+        return progress;
+    }
+    Json& kept = progress["levels"] = Json::array();
+    for (std::size_t index = 0; index < std::min(levels.size(), levelCount); ++index) {
+        const Json& level = levels[index];
+        if (!level.is_object()) {
+            kept.push_back(level);
+            continue;
+        }
+        Json& levelProgress = kept.emplace_back(Json{{"status", level.value("status", Json())}});
+        if (const Json tries = level.value("tries", Json()); !(tries.is_number() && tries.get<double>() <= 0)) {
+            levelProgress["tries"] = tries;
+        }
+    }
+    return progress;
+}
+
+std::size_t levelCountOf(const Json& entry) {
+    return entry.is_object() && entry.contains("levels") && entry["levels"].is_array() ? entry["levels"].size() : 0;
+}
+
+/// The number of a cached dungeon, where it can be read.
+std::optional<Json> dungeonNumberOf(const Json& entry) {
+    if (!entry.is_object() || !entry.contains("dungeon") || !entry["dungeon"].is_object() ||
+        !entry["dungeon"].contains("index") || !entry["dungeon"]["index"].is_number()) {
+        return std::nullopt;
+    }
+    return entry["dungeon"]["index"];
+}
+
 /// An entry of a list of which more than a few keys changed, such as an item put in the place of another, is named as
 /// a whole: by the shortest entry that holds them.
 std::vector<std::string> namedByEntry(const std::vector<std::string>& keys) {
@@ -158,7 +220,37 @@ std::vector<std::string> findChangedKeys(const Json& held, const PlayerInfo& pla
         }
     }
     Comparison comparison(olderFormat, std::move(skipped));
-    comparison.compare(held, Json::parse(encodePlayerInfo(player)), "", 0);
+    const Json written = Json::parse(encodePlayerInfo(player));
+    comparison.compare(held, written, "", 0);
+    if (olderFormat && held.is_object()) {
+        // The migration builds every cached dungeon again and carries over only its progress, which has to survive.
+        // It drops a dungeon that the content no longer has.
+        for (const DungeonKind kind : allOf<DungeonKind>) {
+            const std::string key = saveKeys::dungeonList(kind);
+            const Json heldList = held.value(key, Json());
+            const Json writtenList = written.value(key, Json());
+            if (heldList.is_null() && kind == DungeonKind::toll) {
+                continue;  // The migration makes the list that a later format brought in.
+            }
+            if (!heldList.is_array() || !writtenList.is_array()) {
+                comparison.compare(heldList, writtenList, key, 1);
+                continue;
+            }
+            for (std::size_t position = 0; position < heldList.size(); ++position) {
+                const Json& entry = heldList[position];
+                const std::optional<Json> number = dungeonNumberOf(entry);
+                const auto rebuilt = std::ranges::find_if(
+                    writtenList, [&](const Json& written) { return number && dungeonNumberOf(written) == number; });
+                if (number && rebuilt == writtenList.end()) {
+                    continue;
+                }
+                const Json writtenEntry = rebuilt == writtenList.end() ? Json() : *rebuilt;
+                const std::size_t both = std::min(levelCountOf(entry), levelCountOf(writtenEntry));
+                comparison.compare(progressOf(entry, both), progressOf(writtenEntry, both),
+                                   fmt::format("{}[{}]", key, position + 1), 2);
+            }
+        }
+    }
     return namedByEntry(std::move(comparison).changed());
 }
 

@@ -60,7 +60,8 @@ struct SaveRepairs {
 
 /// The keys at which what the game writes from `player` differs from `held`. Numbers compare by value, a null
 /// counts as absent, an empty list as an empty object and a list with gaps as the object keyed by its positions.
-/// A save of an older format is compared only at what it held, and not at what its migration rebuilds.
+/// A save of an older format is not compared at what its migration builds anew, nor at what the migration gives it
+/// where the file holds nothing.
 [[nodiscard]] std::vector<std::string> findChangedKeys(const nlohmann::json& held, const PlayerInfo& player,
                                                        bool olderFormat);
 
