@@ -202,6 +202,10 @@ StartingPlayer loadOrBuildPlayer(SaveFile& saveFile, const NewRecordOptions& opt
             // A save without the time of its last tick is credited with none: the meter fills from now on.
             record.staminaTimeStamp = options.now;
         }
+        if (const auto name = loaded.held.find("name"); name == loaded.held.end() || !name->is_string()) {
+            // A party whose name was lost is called as a new one would be, rather than nothing; the notice names it.
+            record.name = options.name;
+        }
         completeLoadedRecord(record, loaded.reading, catalogues, tuning, log);
         if (migrateIfOlder(record, catalogues, tuning, log)) {
             log.line("Updating Dungeons");

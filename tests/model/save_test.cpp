@@ -309,6 +309,27 @@ TEST_F(Saves, WhatTheGameCanWorkOutOrStartAfreshIsPutRightNamedAndTheRestKept) {
     }
 }
 
+TEST_F(Saves, APartyWhoseNameIsLostIsCalledAsANewOneWouldBeAndAnEmptyNameStays) {
+    struct Case {
+        std::optional<Json> name;
+        std::string expected;
+    };
+    for (const Case& named : {Case{std::nullopt, "New Party"}, Case{Json(7), "New Party"}, Case{Json(""), ""}}) {
+        Json save = Json::parse(encodePlayerInfo(player));
+        if (named.name) {
+            save["name"] = *named.name;
+        } else {
+            save.erase("name");
+        }
+        files.contents.clear();
+        files.contents[saveFileName] = save.dump();
+        const StartingPlayer started =
+            loadOrBuildPlayer(saveFile, {.name = "New Party", .now = start}, catalogues, tuning, log);
+        EXPECT_EQ(started.playerInfo.name, named.expected) << named.expected;
+        EXPECT_EQ(started.repairs.has_value(), !named.expected.empty()) << named.expected;
+    }
+}
+
 TEST_F(Saves, EachSlotCountBeyondItsCapComesDownToTheCap) {
     for (const auto& [key, slots] :
          {std::pair{"inventorySlotsBase", 1e8}, std::pair{"inventorySlotsAdditional", 1e9}}) {
