@@ -31,6 +31,8 @@ public:
 
     [[nodiscard]] bool isClosed() const { return closed_; }
     [[nodiscard]] bool isMinimised() const { return minimised_; }
+    /// Whether its surface holds the last frame still when the next is drawn, or only the renderer's kept copy does.
+    [[nodiscard]] bool keepsPicture() const { return surface_.keepsPicture(); }
 
 private:
     void handle(const SDL_Event& event);

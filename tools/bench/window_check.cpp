@@ -1,3 +1,4 @@
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -25,16 +26,18 @@ namespace scenes = kit::scenes;
 using namespace std::chrono_literals;
 
 /// The window opens at the first size. Halfway through its play it is covered, unmapped and mapped again, and resized
-/// to another shape of phone, to one of no phone's, which shows bars, and back.
+/// to another shape of phone, to one of no phone's, which shows bars, and back. On GLX the window keeps no picture from
+/// one frame to the next, so the renderer brings back its kept copy, which is then checked too.
 struct Shapes {
     host::PixelSize start;
     host::PixelSize other;
     host::PixelSize barred;
+    bool onGlx = false;
 };
 constexpr std::array<Shapes, 3> checkedShapes{{
     {{384, 680}, {540, 1260}, {640, 400}},
     {{768, 1360}, {768, 1024}, {1000, 640}},
-    {{720, 1600}, {540, 960}, {900, 560}},
+    {{720, 1600}, {540, 960}, {900, 560}, true},
 }};
 
 /// A picture is compared this often, and at every step of the play.
@@ -154,12 +157,14 @@ public:
         SDL_SetEventFilter(nullptr, nullptr);
     }
 
+    [[nodiscard]] bool keepsPicture() const { return window_.keepsPicture(); }
+
     /// As the game's loop does after a frame: takes the window's events and draws, unless the window is minimised.
     void show() {
         SDL_GL_MakeCurrent(sdlWindow_, context_);
         window_.handleEvents(0ms);
-        if (!window_.isMinimised()) {
-            window_.present();
+        if (!window_.isMinimised() && window_.present() && !window_.keepsPicture()) {
+            spoilSurface();
         }
     }
 
@@ -175,6 +180,9 @@ public:
         }
         const host::Bitmap right = wholeRedraw_->draw(list_);
         SDL_GL_MakeCurrent(sdlWindow_, context_);
+        if (covered && !showsCover(seen, *covered)) {
+            throw std::runtime_error(fmt::format("{}: the window that covers the game's does not show", where));
+        }
         note(where, seen, right, differenceOf(seen, right, covered));
     }
 
@@ -211,6 +219,10 @@ public:
         display_.place(xWindow_,
                        {(screen.width - size.width) / 2, (screen.height - size.height) / 2, size.width, size.height});
         awaitEvent(SDL_WINDOWEVENT_SIZE_CHANGED, before);
+        if (const PixelBox now = box(); now.width != size.width || now.height != size.height) {
+            throw std::runtime_error(fmt::format("the game's window is {}x{}, not {}, after it was resized", now.width,
+                                                 now.height, sizeText(size)));
+        }
     }
 
 private:
@@ -227,6 +239,25 @@ private:
     }
 
     [[nodiscard]] int count(Uint8 event) const { return heard_[event]; }
+
+    /// What a surface holds after a swap is undefined unless it keeps its picture, and a software GL's happens to hold
+    /// the frame still: it is painted over, so that a frame that does not bring back all of its kept copy shows.
+    static void spoilSurface() {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(coverColour.r / 255.0F, coverColour.g / 255.0F, coverColour.b / 255.0F, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    static bool showsCover(const host::Bitmap& seen, PixelBox covered) {
+        for (int y = covered.y; y < covered.y + covered.height; ++y) {
+            for (int x = covered.x; x < covered.x + covered.width; ++x) {
+                if (seen.at(x, y) != coverColour) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
 
     /// Shows frames without playing until the game's window has heard the event once more than `before`.
     void awaitEvent(Uint8 event, int before) {
@@ -480,6 +511,27 @@ void playEveryScreen(StagedGame& game, Play& play, const Shapes& shapes) {
     play.seconds(2);
 }
 
+/// While it lives, the game's windows open on GLX, or on EGL as they do by themselves. SDL chooses when the first
+/// window of GL opens after all others have closed.
+class GlOnDesktop {
+public:
+    explicit GlOnDesktop(bool onGlx) : onGlx_(onGlx) {
+        if (onGlx_) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", SDL_HINT_OVERRIDE);
+        }
+    }
+    GlOnDesktop(const GlOnDesktop&) = delete;
+    GlOnDesktop& operator=(const GlOnDesktop&) = delete;
+    ~GlOnDesktop() {
+        if (onGlx_) {
+            SDL_ResetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
+        }
+    }
+
+private:
+    bool onGlx_;
+};
+
 /// The window's picture must lie wholly on the screen for the server to give it.
 void requireRoomFor(const XDisplay& display) {
     const host::PixelSize screen = display.screenSize();
@@ -501,11 +553,18 @@ bool runWindowCheck() {
     int checks = 0;
     int wrong = 0;
     for (const Shapes& shapes : checkedShapes) {
+        const GlOnDesktop gl(shapes.onGlx);
         StagedGame game(false, shapes.start);
         CheckedWindow window(game.app(), shapes.start, display);
+        if (window.keepsPicture() == shapes.onGlx) {
+            throw std::runtime_error(shapes.onGlx ? "the game's window on GLX keeps its picture from frame to frame"
+                                                  : "the game's window does not keep its picture on EGL");
+        }
         Play play(game, window);
         playEveryScreen(game, play, shapes);
-        fmt::print("Opened at {}, {} popups closed:\n", sizeText(shapes.start), play.popupsClosed());
+        fmt::print("Opened at {} on {}, {} popups closed:\n", sizeText(shapes.start),
+                   shapes.onGlx ? "GLX, with the renderer's kept copy" : "EGL, which keeps the picture",
+                   play.popupsClosed());
         for (const auto& [where, findings] : window.findings()) {
             fmt::print("  {:<36} {:>3} pictures compared, {} wrong, off by {} of 255 at most", where, findings.checks,
                        findings.wrong, findings.worst.levels);

@@ -12,9 +12,6 @@
 namespace bench {
 namespace {
 
-/// Where a window of the desktop would have nothing to show, it shows this, which no picture of the game has.
-constexpr XColor coverColour{.red = 0xffff, .green = 0, .blue = 0xffff};
-
 SDL_SysWMinfo systemInfoOf(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -108,7 +105,10 @@ host::Bitmap XDisplay::picture(XWindowId window) const {
     }
     Display* display = connection_->display;
     const ErrorCatcher errors;
-    XImage* image = XGetImage(display, window, 0, 0, box.width, box.height, AllPlanes, ZPixmap);
+    // Of a window's part that another covers, the server may give anything, and Xvfb gives black: the screen's own
+    // picture, where the window lies, is what the user sees.
+    XImage* image = XGetImage(display, DefaultRootWindow(display), box.x, box.y, static_cast<unsigned>(box.width),
+                              static_cast<unsigned>(box.height), AllPlanes, ZPixmap);
     XSync(display, False);
     if (image == nullptr || ErrorCatcher::lastError() != 0) {
         if (image != nullptr) {
@@ -149,7 +149,9 @@ void XDisplay::cover(PixelBox box) {
     uncover();
     Display* display = connection_->display;
     const int screen = DefaultScreen(display);
-    XColor colour = coverColour;
+    XColor colour{.red = static_cast<unsigned short>(coverColour.r * 257),
+                  .green = static_cast<unsigned short>(coverColour.g * 257),
+                  .blue = static_cast<unsigned short>(coverColour.b * 257)};
     XAllocColor(display, DefaultColormap(display, screen), &colour);
     XSetWindowAttributes attributes;
     attributes.background_pixel = colour.pixel;

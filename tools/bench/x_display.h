@@ -18,6 +18,9 @@ struct PixelBox {
     int height = 0;
 };
 
+/// Where a window of the desktop would have nothing to show, it shows this, which no picture of the game has.
+inline constexpr host::Pixel coverColour{255, 0, 255, 255};
+
 /// An X window, by the server's id.
 using XWindowId = unsigned long;
 
