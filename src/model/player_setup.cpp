@@ -139,15 +139,15 @@ bool migrateIfOlder(PlayerInfo& player, const Catalogues& catalogues, const Tuni
 void completeLoadedRecord(PlayerInfo& player, const SaveReading& reading, const Catalogues& catalogues,
                           const Tuning& tuning, const base::Log& log) {
     for (const DungeonKind kind : allOf<DungeonKind>) {
+        if (player.gameSaveVersion < tuning.inputVars.gameSaveVersion) {
+            continue;  // The migration builds every cached dungeon again.
+        }
         DungeonList& list = player.dungeonLists[kind];
         std::vector<bool> rebuild(list.size());
         for (const auto& [rebuiltKind, position] : reading.dungeonsToRebuild) {
             if (rebuiltKind == kind && position < list.size()) {
                 rebuild[position] = true;
             }
-        }
-        if (player.gameSaveVersion < tuning.inputVars.gameSaveVersion) {
-            continue;  // The migration builds every cached dungeon again.
         }
         DungeonList completed;
         for (std::size_t position = 0; position < list.size(); ++position) {

@@ -109,9 +109,6 @@ std::vector<JsonValue> JsonValue::elements(std::size_t count) const {
     return list;
 }
 
-}  // namespace model
-
-namespace model {
 namespace {
 
 /// The length of the UTF-8 sequence that starts with this byte, and the range of its second byte; 0 for a byte that

@@ -183,15 +183,19 @@ void readProgress(const JsonValue& json, PlayerInfo& player, SaveReading& readin
     }
 }
 
+/// The value under `key`, and why it is no table where it is not one. Whatever it holds is given all the same, so
+/// that each entry looked up in it fails, and is noted, on its own.
+std::optional<JsonValue> findTable(const JsonValue& json, std::string_view key, SaveReading& reading) {
+    const std::optional<JsonValue> table = json.find(key);
+    if (table) {
+        attempt(reading, [&] { (void)table->members(); });
+    }
+    return table;
+}
+
 /// Flag by flag and counter by counter: only what cannot be read starts again.
 void readLessons(const JsonValue& json, PlayerInfo& player, SaveReading& reading) {
-    std::optional<JsonValue> tutorials;
-    attempt(reading, [&] {
-        tutorials = json.find("tutorials");
-        if (tutorials) {
-            (void)tutorials->members();
-        }
-    });
+    const std::optional<JsonValue> tutorials = findTable(json, "tutorials", reading);
     const Tutorials defaults;
     for (const Tutorial flag : allOf<Tutorial>) {
         if (!attempt(reading, [&] {
@@ -202,13 +206,7 @@ void readLessons(const JsonValue& json, PlayerInfo& player, SaveReading& reading
             player.tutorials.set(flag, defaults.state(flag));
         }
     }
-    std::optional<JsonValue> tracker;
-    attempt(reading, [&] {
-        tracker = json.find("hintTracker");
-        if (tracker) {
-            (void)tracker->members();
-        }
-    });
+    const std::optional<JsonValue> tracker = findTable(json, "hintTracker", reading);
     for (const Hint hint : allOf<Hint>) {
         HintCounter read = player.hintTracker[hint];
         attempt(reading, [&] {
