@@ -15,7 +15,7 @@ using platform::Player;
 using platform::Score;
 using platform::ServiceError;
 
-/// A line a leaderboard: the player's best score, a blank, and the leaderboard's identifier.
+/// A line for each leaderboard: the player's best score, a blank, and the leaderboard's identifier.
 constexpr const char* scoresFile = "localGameServices.dat";
 
 /// Game Center knows the achievement "adventureBegun" as "Adventure.Begun".
