@@ -31,7 +31,7 @@ constexpr PixelSize largest{400, 720};
 /// The driver may round a channel a level either way, as the quads of a frame fall into draw calls differently when
 /// only part of it is painted. What is stale or missing is further off than that.
 bool alike(Pixel a, Pixel b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= 1;
+    return levelsApart(a, b) <= 1;
 }
 
 /// Renderers side by side, each with a context of its own: two paint only what changed, one with a kept copy of its
@@ -416,7 +416,7 @@ TEST_P(AfterALongRun, EveryFrameLooksAsAFreshRenderersPicture) {
             for (std::size_t index = 0; index < partial.pixels.size(); ++index) {
                 const Pixel a = partial.pixels[index];
                 const Pixel b = fresh.pixels[index];
-                const int off = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                const int off = levelsApart(a, b);
                 differing += off > 2;
                 most = std::max(most, off);
             }

@@ -29,7 +29,7 @@ constexpr Pixel blue{0, 0, 255, 255};
 
 MATCHER_P(Is, wanted, testing::PrintToString(std::array<int, 3>{wanted.r, wanted.g, wanted.b})) {
     *result_listener << "which is " << testing::PrintToString(std::array<int, 3>{arg.r, arg.g, arg.b});
-    return std::max({std::abs(arg.r - wanted.r), std::abs(arg.g - wanted.g), std::abs(arg.b - wanted.b)}) <= 3;
+    return levelsApart(arg, wanted) <= 3;
 }
 
 /// A stage of 100 by 100 units, with pictures made on the spot.
@@ -363,10 +363,7 @@ TEST_F(RendererTest, EveryCutOfAPictureShowsItsOwnColourAtAnyScaleWhateverTheAtl
             for (int y = 0; y < size.height; ++y) {
                 for (int x = 0; x < size.width; ++x) {
                     const Pixel pixel = shot.at(x, y);
-                    const auto near = [&](Pixel wanted) {
-                        return std::max({std::abs(pixel.r - wanted.r), std::abs(pixel.g - wanted.g),
-                                         std::abs(pixel.b - wanted.b)}) <= 1;
-                    };
+                    const auto near = [&](Pixel wanted) { return levelsApart(pixel, wanted) <= 1; };
                     const bool isColour = near(colour);
                     strays += !isColour && !near(black);
                     const bool isDeepInside = x + 0.5 > outer.left + 0.5 && x + 0.5 < outer.right - 0.5 &&

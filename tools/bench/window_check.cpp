@@ -89,7 +89,7 @@ Difference differenceOf(const host::Bitmap& seen, const host::Bitmap& right, std
             }
             const host::Pixel a = seen.at(x, y);
             const host::Pixel b = right.at(x, y);
-            const int levels = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            const int levels = host::levelsApart(a, b);
             difference.pixels += levels > roundingLevels ? 1 : 0;
             difference.levels = std::max(difference.levels, levels);
         }

@@ -1,7 +1,9 @@
 // Pixels in memory, and the PNG files they come from and go to.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -24,6 +26,11 @@ struct Pixel {
 
     bool operator==(const Pixel&) const = default;
 };
+
+/// The most that any colour channel of the two differs by, out of 255.
+[[nodiscard]] inline int levelsApart(Pixel a, Pixel b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
 
 /// Rows run from the top down.
 struct Bitmap {

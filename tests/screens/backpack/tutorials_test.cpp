@@ -228,7 +228,7 @@ protected:
         for (std::size_t index = 0; index < a.pixels.size(); ++index) {
             const host::Pixel& p = a.pixels[index];
             const host::Pixel& q = b.pixels[index];
-            changed[index] = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > threshold;
+            changed[index] = host::levelsApart(p, q) > threshold;
         }
         return changed;
     }
